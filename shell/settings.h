@@ -1,0 +1,86 @@
+#pragma once
+
+#include "player/constellation_group.h"
+#include "toolkit/color.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace shell {
+
+using player::ConstellationGroup;
+
+// The thirteen settings of the show, in the order of the settings file.
+struct SaverSettings {
+    std::int16_t StarSpeed = 2;          // 1 slow, 2 normal, 3 fast
+    bool GuidanceOn = true;              // story text printed
+    std::int16_t DrawTime = 700;         // hold time, seconds x 100
+    tk::OleColor StarColor = 0x00C0C0;   // red 192, green 192, blue 0
+    bool ListOn = true;                  // group picture during the ring
+    std::int16_t StarSize = 12;          // marker font size in points
+    bool HeroFixed = false;              // heroes always close their group
+    bool SketchOn = true;                // outline picture on the story page
+    bool ReducedOn = true;               // reduced picture on the story page
+    bool FrameOn = true;                 // corner ornaments after the page
+    std::int16_t GroupCode = player::Group_Zodiac;
+    bool TitleOn = true;                 // title picture on the story page
+    QString BackgroundMode;              // "StarDust" or empty
+    std::array<QString, 6> BackgroundFile;  // picture paths of slots 0-5
+};
+
+// Gives every field its default; BackgroundMode and BackgroundFile become
+// empty.
+void SetDefaults(SaverSettings& settings);
+
+// The settings file beside the program: the program's folder, a separator and
+// "Velmora.vyk" (at the root, two separators in a row).
+QString settingsFilePath();
+QString settingsFilePath(const QString& folder);
+
+// True when a plain file exists at the path.
+bool settingsFileExists(const QString& path);
+
+// Applies the lines of a settings file's content (UTF-8 text) to `settings`,
+// line by line, by the rule of each line.
+void ReadSettings(const QByteArray& content, SaverSettings& settings);
+
+// Reads the settings file if it exists; a file that cannot be read leaves
+// the settings as they are. Returns whether a file was read.
+bool ReadSettingsFile(const QString& path, SaverSettings& settings);
+
+// What the settings dialog hands to the writer: the chosen option of each
+// group, the combo texts, the committed background slots and HeroFixed.
+struct SettingsChoice {
+    int speedOption = 1;              // Option1(0..2): slow, normal, fast
+    bool guidanceShown = true;        // Option3(0)
+    QString holdTimeText = "15";      // Combo4
+    tk::OleColor starColor = 0x00C0C0;  // ForeColor of the chosen Option4
+    bool groupPictureShown = false;   // Option5(0)
+    QString starSizeText = "12";      // Combo2
+    bool heroFixed = false;           // HeroFixed
+    bool sketchShown = true;          // Option3(3)
+    bool reducedShown = false;        // Option3(5)
+    bool frameShown = true;           // Option5(3)
+    QString groupName = QStringLiteral("黄道十二星座");  // Combo3
+    bool titleShown = true;           // Option5(4)
+    bool starDust = true;             // Option5(6); false: Option5(7), pictures
+    std::array<QString, 6> savedFile; // SavedFile(0..5)
+};
+
+// The thirteen lines the writer writes for a choice (always thirteen).
+QStringList SettingsLines(const SettingsChoice& choice);
+
+struct SaveResult {
+    bool ok = false;
+    QString error;  // why it failed, for the user
+};
+
+// Writes the settings file: thirteen lines, each ended by CR LF. The file is
+// replaced only once the whole new content is written, so a failed write
+// leaves the old file as it was.
+SaveResult Setting_Save(const SettingsChoice& choice, const QString& path);
+
+} // namespace shell
