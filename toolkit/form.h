@@ -5,6 +5,7 @@
 #include "toolkit/units.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QRectF>
 #include <QRegion>
@@ -51,6 +52,8 @@ protected:
     Control(Form& form, QString name, int index);
     // Marks the control's current area for repaint when it is visible.
     void invalidate();
+    // The area that painting the control may touch, in twips.
+    virtual QRectF paintArea() const { return bounds(); }
     // Wraps a change of size or look: repaints the old and the new area.
     template <typename F> void change(F&& apply)
     {
@@ -99,8 +102,22 @@ public:
     void setWidth(float twips);   // for a label that does not size itself
     void setHeight(float twips);
 
+    // The label as painted: its caption drawn transparent into an image of the
+    // label's painted area in whole pixels, at the given pixel ratio. Kept until
+    // the caption, font, colour, alignment or size changes, so moving a label
+    // costs no text layout.
+    const QImage& captionImage(qreal devicePixelRatio) const;
+
+protected:
+    // An auto-sizing label's text may reach below its em-high bounds (the
+    // font's descent); that strip is painted and repainted with it.
+    QRectF paintArea() const override;
+
 private:
     void remeasure();
+    float inkHeight_ = 0;  // twips: the font's full height, whole pixels
+    mutable QImage captionImage_;
+    mutable bool captionImageValid_ = false;
     QString caption_;
     OleColor foreColor_ = 0;
     QString fontName_;
@@ -252,6 +269,8 @@ public:
     const QImage& drawing() const { return drawing_; }
     void setDevicePixelRatio(qreal ratio);
     qreal devicePixelRatio() const { return dpr_; }
+    // The form's size in whole logical pixels (twips / 15, rounded).
+    QSize pixelSize() const;
 
     // --- Events. The view calls raise*; tests may too. A mouse event over a
     // visible control goes to that control, which has no handler, so the
@@ -271,7 +290,7 @@ public:
     void invalidateTwips(const QRectF& twips);
     void invalidateAll();
     QRegion takeDirtyRegion();
-    bool hasDirtyRegion() const { return !dirty_.isEmpty(); }
+    bool hasDirtyRegion() const { return !dirty_.isEmpty() || !pendingDirty_.empty(); }
     std::function<void()> onChanged;
     std::function<void(WindowState)> onWindowStateChanged;
 
@@ -280,6 +299,8 @@ private:
     template <typename T> T& get(const QString& name, int index) const;
     QPointF toPixels(float x, float y) const;
     void resizeDrawing();
+    void invalidatePixels(const QRect& pixels);
+    void plotPixel(int x, int y, QRgb color);
 
     QString name_;
     Scheduler& scheduler_;
@@ -302,13 +323,23 @@ private:
     QImage drawing_;
     qreal dpr_ = 1.0;
     QRegion dirty_;
+    std::vector<QRect> pendingDirty_;  // gathered cheaply, merged into dirty_ on take
+    bool drawingBlank_ = true;
+    QHash<QPair<QString, int>, Control*> byName_;
 };
+
+// The whole logical pixels that a control of this size covers when painted:
+// the size in pixels rounded up (empty for a zero or negative size).
+QSize controlPixelSize(float widthTwips, float heightTwips);
 
 // Paints the form as the screen shows it (back colour, Picture, persistent
 // image, visible labels and pictures in z-order) into `painter`, limited to
 // `clip` in logical pixels. The view uses it; tests and benchmarks render
 // with it too.
 void paintForm(QPainter& painter, const Form& form, const QRect& clip);
+
+// The same for every rectangle of a region, as a view repaints it.
+void paintForm(QPainter& painter, const Form& form, const QRegion& region);
 
 // Renders the whole form into a new image of its pixel size.
 QImage renderForm(const Form& form);

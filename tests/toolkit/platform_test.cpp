@@ -1,0 +1,102 @@
+// Platform services: program folder, running-copy lock, pointer display
+// count and the message box.
+#include "toolkit/platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(Platform, ProgramFolderHoldsTheProgram)
+{
+    const QString folder = tk::programFolder();
+    EXPECT_FALSE(folder.endsWith('/'));
+    EXPECT_TRUE(QFileInfo::exists(folder + '/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+}
+
+TEST(Platform, OnlyOneCopyHoldsTheLockAndAStaleLockIsTakenOver)
+{
+    const QString name = QStringLiteral("velmora-test-%1").arg(getpid());
+    {
+        tk::RunningCopyGuard first(name);
+        EXPECT_FALSE(first.anotherCopyRunning());
+        EXPECT_FALSE(first.anotherCopyRunning());  // asking again: it holds the lock
+        tk::RunningCopyGuard second(name);
+        EXPECT_TRUE(second.anotherCopyRunning());
+    }
+    tk::RunningCopyGuard afterExit(name);
+    EXPECT_FALSE(afterExit.anotherCopyRunning());
+}
+
+TEST(Platform, ALockLeftByADeadProcessIsTakenOver)
+{
+    const QString name = QStringLiteral("velmora-stale-%1").arg(getpid());
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::tempPath();
+    const QString path = QStringLiteral("%1/%2-%3.lock").arg(folder, name).arg(getuid());
+
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);  // its pid now belongs to no process
+    QFile lock(path);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(child) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n'
+               + QSysInfo::machineHostName().toUtf8() + '\n');
+    lock.close();
+
+    tk::RunningCopyGuard guard(name);
+    EXPECT_FALSE(guard.anotherCopyRunning());
+}
+
+TEST(Platform, PointerHidesBelowZeroAndShowsAgain)
+{
+    const int start = tk::cursorDisplayCount();
+    ASSERT_EQ(start, 0);
+    EXPECT_EQ(tk::ShowCursor(false), -1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EXPECT_EQ(tk::ShowCursor(false), -2);
+    EXPECT_EQ(tk::ShowCursor(true), -1);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);  // still hidden
+    EXPECT_EQ(tk::ShowCursor(true), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(tk::ShowCursor(true), 1);
+    EXPECT_EQ(tk::ShowCursor(false), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
+{
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    int buttons = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = static_cast<int>(box->buttons().size());
+        box->button(QMessageBox::Ok)->click();
+    });
+    tk::MsgBox(QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
+    EXPECT_EQ(title, tk::ProgramTitle);
+    EXPECT_EQ(text, QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons, 1);
+}
+
+} // namespace

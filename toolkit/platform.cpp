@@ -1,0 +1,96 @@
+#include "toolkit/platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <unistd.h>
+
+namespace tk {
+
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(exe.canonicalFilePath()).absolutePath();
+}
+
+namespace {
+QString lockFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::tempPath();
+    return folder;
+}
+} // namespace
+
+RunningCopyGuard::RunningCopyGuard(const QString& lockName)
+{
+    // One lock per user: another user's show on the same machine is no
+    // reason to refuse.
+    const QString file = QStringLiteral("%1/%2-%3.lock").arg(lockFolder(), lockName).arg(getuid());
+    lock_ = std::make_unique<QLockFile>(file);
+    // A lock is stale only when its owner has gone; QLockFile checks the pid.
+    lock_->setStaleLockTime(0);
+}
+
+RunningCopyGuard::~RunningCopyGuard() = default;
+
+bool RunningCopyGuard::anotherCopyRunning()
+{
+    if (lock_->isLocked())
+        return false;
+    if (lock_->tryLock(0))
+        return false;
+    if (lock_->error() == QLockFile::LockFailedError) {
+        // A lock left by a copy that crashed: take it over.
+        if (lock_->removeStaleLockFile() && lock_->tryLock(0))
+            return false;
+        return true;
+    }
+    // The lock file cannot be made at all (no such folder, no permission):
+    // nothing shows another copy, so the program may run.
+    return false;
+}
+
+namespace {
+int gCursorCount = 0;
+bool gCursorHidden = false;
+} // namespace
+
+int ShowCursor(bool show)
+{
+    gCursorCount += show ? 1 : -1;
+    const bool guiApp = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gCursorCount < 0 && !gCursorHidden && guiApp) {
+        QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+        gCursorHidden = true;
+    } else if (gCursorCount >= 0 && gCursorHidden) {
+        if (guiApp)
+            QGuiApplication::restoreOverrideCursor();
+        gCursorHidden = false;
+    }
+    return gCursorCount;
+}
+
+int cursorDisplayCount() { return gCursorCount; }
+
+void MsgBox(const QString& text)
+{
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        // No window system to show it on: the text still reaches the user.
+        QTextStream(stderr) << ProgramTitle << ": " << text << Qt::endl;
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace tk
