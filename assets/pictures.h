@@ -21,7 +21,7 @@ enum class PictureKind {
 };
 
 // One picture control of the show window and its built-in picture.
-struct PictureSpec {
+struct PictureInfo {
     const char* name;   // control name, e.g. "Image1", "T_Aries", "et_cetera"
     int index;          // control-array index, or -1
     int width;          // picture size in pixels
@@ -35,14 +35,25 @@ struct PictureSpec {
 };
 
 // All 262 picture controls of the show window.
-std::span<const PictureSpec> showPictures();
+std::span<const PictureInfo> showPictures();
 
 // The picture control with this name and index, or nullptr.
-const PictureSpec* findPicture(const QString& name, int index = -1);
+const PictureInfo* findPicture(const QString& name, int index = -1);
+
+// The file name of a control's built-in picture inside the resource:
+// "<name>.gif", or "<name>_<index>.gif" for a control-array member.
+QString pictureFileName(const PictureInfo& info);
+
+// The resource path of a control's built-in picture (":/velmora/pictures/
+// <file name>"), of the icon and of the version picture. Calling any of them
+// makes the built-in resource available.
+QString pictureResourcePath(const PictureInfo& info);
+QString programIconResourcePath();
+QString versionPictureResourcePath();
 
 // Decodes the built-in picture of a control (a GIF89a with colour index 0
 // transparent), at exactly its size.
-QImage loadPicture(const PictureSpec& spec);
+QImage loadPicture(const PictureInfo& info);
 
 // The program's 32 x 32 icon, and the dialog's 100 x 100 version picture.
 QImage programIconImage();

@@ -1,0 +1,138 @@
+// Build-time tool: draws every built-in picture of the program and writes
+// them, with a Qt resource collection listing them, into one folder.
+//
+//   velmora_picture_generator <output folder>
+//
+// Writes pictures/<control>.gif for the 262 picture controls of the show
+// window, icon.png (32 x 32), version.bmp (100 x 100, 24 bits) and
+// velmora_pictures.qrc. The output is the same on every run.
+
+#include "assets/generator/gif_writer.h"
+#include "assets/generator/painters.h"
+#include "assets/pictures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Pixels fainter than the threshold stay transparent; the rest are composed
+// over the black of the show. Line drawings keep only their solid strokes;
+// the glow of lettering and ornaments fades out in a dithered band.
+picgen::Transparency transparency(const assets::PictureInfo& info)
+{
+    switch (info.kind) {
+    case assets::PictureKind::Outline: return {info.twoColour ? 128 : 96, 255};
+    case assets::PictureKind::Reduced: return {110, 255};
+    case assets::PictureKind::Title:
+    case assets::PictureKind::GroupTitle: return {110, 24};
+    case assets::PictureKind::GroupPicture: return {160, 8};
+    case assets::PictureKind::Ornament: return {100, 30};
+    }
+    return {};
+}
+
+void fail(const QString& message)
+{
+    std::fprintf(stderr, "velmora_picture_generator: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        fail(QStringLiteral("usage: velmora_picture_generator <output folder>"));
+        return 2;
+    }
+    const QDir out(args.at(1));
+    if (!QDir().mkpath(out.filePath(QStringLiteral("pictures")))) {
+        fail(QStringLiteral("cannot create %1").arg(out.filePath(QStringLiteral("pictures"))));
+        return 1;
+    }
+
+    // The outline sketches are the heavy part and use no fonts: they are
+    // drawn on worker threads (QPainter on a QImage is safe there) while the
+    // main thread letters and paints the rest.
+    const std::span<const assets::PictureInfo> pictures = assets::showPictures();
+    std::vector<const assets::PictureInfo*> sketches, others;
+    for (const assets::PictureInfo& info : pictures)
+        (info.kind == assets::PictureKind::Outline ? sketches : others).push_back(&info);
+    std::atomic<bool> ok{true};
+    std::mutex errorLock;
+    auto draw = [&](const assets::PictureInfo& info) {
+        const QImage image = picgen::paintPicture(info);
+        const QString path = out.filePath(QStringLiteral("pictures/") + assets::pictureFileName(info));
+        QString error;
+        if (image.width() != info.width || image.height() != info.height) {
+            error = QStringLiteral("%1 drawn at the wrong size").arg(path);
+        } else {
+            picgen::writeGif(image, path,
+                             info.twoColour ? picgen::GifColours::TwoColour : picgen::GifColours::Palette256,
+                             transparency(info), &error);
+        }
+        if (!error.isEmpty()) {
+            const std::lock_guard lock(errorLock);
+            fail(error);
+            ok = false;
+        }
+    };
+    std::atomic<std::size_t> nextSketch{0};
+    auto sketchWork = [&] {
+        for (std::size_t i = nextSketch++; i < sketches.size(); i = nextSketch++)
+            draw(*sketches[i]);
+    };
+    const unsigned threads = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < threads; ++t)
+        workers.emplace_back(sketchWork);
+    for (const assets::PictureInfo* info : others)
+        draw(*info);
+    for (std::thread& worker : workers)
+        worker.join();
+    if (!ok)
+        return 1;
+
+    const QString iconPath = out.filePath(QStringLiteral("icon.png"));
+    if (!picgen::paintIcon().save(iconPath, "PNG")) {
+        fail(QStringLiteral("cannot write %1").arg(iconPath));
+        return 1;
+    }
+    const QString versionPath = out.filePath(QStringLiteral("version.bmp"));
+    if (!picgen::paintVersionPicture().save(versionPath, "BMP")) {
+        fail(QStringLiteral("cannot write %1").arg(versionPath));
+        return 1;
+    }
+
+    QSaveFile qrc(out.filePath(QStringLiteral("velmora_pictures.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        fail(QStringLiteral("cannot write %1").arg(qrc.fileName()));
+        return 1;
+    }
+    QTextStream stream(&qrc);
+    stream << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/velmora\">\n";
+    for (const assets::PictureInfo& info : pictures)
+        stream << "  <file>pictures/" << assets::pictureFileName(info) << "</file>\n";
+    stream << "  <file>icon.png</file>\n  <file>version.bmp</file>\n</qresource>\n</RCC>\n";
+    stream.flush();
+    if (!qrc.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(qrc.fileName()));
+        return 1;
+    }
+    return 0;
+}
