@@ -1,0 +1,137 @@
+#pragma once
+
+// A show window with just what the three phases touch: the 72 star markers,
+// the pictures of constellations 1 to 6 at their built-in sizes, and the four
+// corner ornaments placed in the corners as the scene leaves them.
+
+#include "toolkit/color.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+#include "toolkit/scheduler.h"
+
+#include <QImage>
+#include <QString>
+#include <ostream>
+
+// Readable QString values in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace player_test {
+
+struct PictureSize {
+    const char* name;
+    int width;   // pixels
+    int height;
+};
+
+inline constexpr PictureSize kOutlines[] = {
+    {"Image1", 578, 600}, {"Image2", 631, 600}, {"Image3", 615, 600},
+    {"Image4", 476, 599}, {"Image5", 800, 555}, {"Image6", 802, 496},
+};
+inline constexpr PictureSize kTitles[] = {
+    {"T_Aries", 163, 109}, {"T_Taurus", 185, 106}, {"T_Gemini", 185, 95},
+    {"T_Cancer", 179, 90}, {"T_Leo", 117, 110},    {"T_Virgo", 163, 105},
+};
+inline constexpr PictureSize kReduced[] = {
+    {"aries", 206, 138}, {"taurus", 139, 145}, {"gemini", 136, 187},
+    {"cancer", 206, 165}, {"leo", 206, 145},   {"virgo", 138, 270},
+};
+
+inline constexpr tk::OleColor kStoryTextColor = tk::RGB(217, 210, 253);
+
+class ShowForm {
+public:
+    explicit ShowForm(float width = 15360, float height = 11520)
+    {
+        form.setFont(tk::FacePMincho, 8.25);
+        auto addPicture = [&](const PictureSize& size) -> tk::Image& {
+            tk::Image& image = form.addImage(QString::fromLatin1(size.name));
+            QImage picture(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            image.setPicture(picture);
+            image.setVisible(false);
+            return image;
+        };
+        for (const auto& size : kOutlines)
+            addPicture(size);
+        // The window layout gives the Gemini outline the size of Taurus's.
+        form.image(QStringLiteral("Image3")).setWidth(form.image(QStringLiteral("Image2")).Width());
+        for (const auto& size : kReduced)
+            addPicture(size);
+        for (const auto& size : kTitles)
+            addPicture(size);
+        for (const char* ornament : {"Image13", "Image14", "Image15", "Image16"})
+            addPicture({ornament, 104, 104});
+        for (int i = 0; i < 72; ++i) {
+            tk::Label& marker = form.addLabel(QStringLiteral("Label1"), i);
+            marker.setAutoSize(true);
+            marker.setFont(tk::FacePGothic, 12);
+            marker.setCaption(QStringLiteral("★"));
+            marker.setVisible(false);
+        }
+        resize(width, height);
+        form.setAutoRedraw(true);
+        form.setForeColor(kStoryTextColor);
+    }
+
+    // A new window size, with the ornaments and reduced pictures placed again
+    // as the scene places them.
+    void resize(float width, float height)
+    {
+        form.setSize(width, height);
+        const float W = form.Width();
+        const float H = form.Height();
+        auto place = [&](const char* name, float left, float top) {
+            tk::Image& image = form.image(QString::fromLatin1(name));
+            image.setTop(top);
+            image.setLeft(left);
+        };
+        const float corner = form.image(QStringLiteral("Image14")).Width();
+        place("Image13", 0, 0);
+        place("Image14", W - corner, 0);
+        place("Image15", 0, H - corner);
+        place("Image16", W - corner, H - corner);
+        for (const auto& size : kReduced) {
+            const tk::Image& image = form.image(QString::fromLatin1(size.name));
+            place(size.name, W - image.Width(), H - corner - image.Height() - 100);
+        }
+    }
+
+    tk::Label& marker(int i) { return form.label(QStringLiteral("Label1"), i); }
+    tk::Image& image(const char* name) { return form.image(QString::fromLatin1(name)); }
+
+    // The persistent drawing's pixel at a point given in twips.
+    QColor pixelAt(double xTwips, double yTwips) const
+    {
+        return pixel(static_cast<int>(xTwips / tk::TwipsPerPixel),
+                     static_cast<int>(yTwips / tk::TwipsPerPixel));
+    }
+    QColor pixel(int x, int y) const
+    {
+        const QImage& drawing = form.drawing();
+        if (x < 0 || y < 0 || x >= drawing.width() || y >= drawing.height())
+            return QColor(0, 0, 0, 0);
+        return drawing.pixelColor(x, y);
+    }
+    // Whether anything is drawn in a rectangle given in pixels.
+    bool anyInked(int x, int y, int width, int height) const
+    {
+        for (int row = y; row < y + height; ++row)
+            for (int column = x; column < x + width; ++column)
+                if (pixel(column, row).alpha() != 0)
+                    return true;
+        return false;
+    }
+    bool drawingBlank() const
+    {
+        return !anyInked(0, 0, form.drawing().width(), form.drawing().height());
+    }
+
+    tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};
+    tk::Form form{QStringLiteral("frmStar"), scheduler};
+};
+
+} // namespace player_test
