@@ -6,10 +6,32 @@
 #include "shell/settings.h"
 #include "toolkit/form.h"
 
+#include "player/phases.h"
+
+#include <QDate>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace shell {
+
+class PhaseDispatch;
+
+// The running show: counters of the phases, the markers' start places and
+// the pointer watch.
+struct ShowState {
+    std::int16_t ConstellationNo = 0;  // 1-80; 0 before the first start and after a resize
+    std::int16_t StepCount = 0;        // ring angle, flight step, 1 for the lines, pause ticks
+    std::int16_t PhaseCount = 0;       // half turns of the ring, hold ticks
+    std::int16_t StarCount = 0;        // markers on the ring
+    std::int16_t ShownCount = 0;       // markers already on the ring
+    double RingSpacing = 0;            // 357 / StarCount, in the ring's angle unit
+    float LastMouseX = 0;              // first reported pointer position, twips
+    float LastMouseY = 0;
+    std::int16_t BackgroundSlot = 0;   // slot of the next user background picture
+    player::StarPosArray StarPos{};    // start places of the star flight
+};
 
 // The show window: one borderless, black, full-screen form that owns every
 // visual element of the show, its event handlers and the show's sequencer.
@@ -30,6 +52,90 @@ public:
     // Called by the end of show after the pointer is shown again; the real
     // program quits its event loop here. Tests record the call.
     std::function<void()> onEndProgram;
+
+    // ---------------------------------------------------------------------
+    // The rest of the window. Handlers are public so that the toolkit's
+    // events, and tests, can drive them one at a time.
+
+    const tk::Form& form() const;
+    ShowState& state() { return state_; }
+    const ShowState& state() const { return state_; }
+    const SaverSettings& settings() const { return settings_; }
+
+    // Today's local date, read by Form_Load for the zodiac's first number.
+    std::function<QDate()> today;
+
+    // Replaces the phase operations (tests record the calls); nullptr
+    // restores the built-in dispatch by constellation number.
+    void setPhaseDispatch(std::unique_ptr<PhaseDispatch> dispatch);
+
+    // True once the end of the show has run: the timers are stopped and
+    // input is no longer handled.
+    bool ended() const { return ended_; }
+
+    // Controls the sequencer works with.
+    tk::Label& Label1(int index) const;
+    tk::Label& Lbl_Yaku() const { return *lblYaku_; }
+    tk::TextBox& Text1() const { return *text1_; }
+    tk::Timer& TimerN(int n) const { return *timers_.at(static_cast<std::size_t>(n)); }
+
+    // Window and layout (load, resize, title reset).
+    void Form_Resize();
+    void Title_Setting();
+
+    // One constellation: start, scene, ring, flight, lines, page, hold.
+    void Timer0_Timer();
+    void Command1_Click();
+    void Scene_Setting();
+    void Timer1_Timer();
+    void StarPos_Setting();
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+
+    // End of show.
+    void Form_KeyPress(int keyAscii);
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    void Command2_Click();
+
+private:
+    struct Pictures;
+
+    void buildControls();
+    void wireEvents();
+    void centre(tk::Control& control);
+    void hideTitlePictures();
+    void hideGroupPictures();
+    void placeReducedPicture(int number, tk::Image& picture);
+    void drawBackground();
+    void advanceBackgroundSlot();
+    void endShow();
+
+    const SaverSettings& settings_;
+    std::unique_ptr<tk::Form> form_;
+    ShowState state_;
+    std::unique_ptr<PhaseDispatch> dispatch_;
+    bool ended_ = false;
+
+    std::array<tk::Label*, 72> label1_{};
+    tk::Label* lblYaku_ = nullptr;
+    tk::TextBox* text1_ = nullptr;
+    tk::CommandButton* command1_ = nullptr;
+    tk::CommandButton* command2_ = nullptr;
+    std::array<tk::Timer*, 6> timers_{};
+    std::unique_ptr<Pictures> pictures_;
 };
+
+// Reads the number in Text1: a whole number in the 16-bit range, blanks
+// around it allowed; any other text gives 0, which plays nothing.
+std::int16_t constellationNumberFromText(const QString& text);
+
+// Loads a user's background picture. A picture that cannot be read, or whose
+// size is beyond what a screen background needs (more than 16384 pixels on a
+// side or 64 megapixels), gives a null image, so a huge file never exhausts
+// memory.
+QImage loadBackgroundPicture(const QString& path);
 
 } // namespace shell

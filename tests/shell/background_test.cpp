@@ -1,0 +1,125 @@
+#include "show_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace showtest;
+
+namespace {
+
+enum class Scene { Stardust, Picture, Black };
+
+bool hasDrawing(const QImage& drawing)
+{
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (qAlpha(drawing.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
+
+Scene sceneOf(const tk::Form& f)
+{
+    const bool picture = !f.picture().isNull();
+    const bool stars = hasDrawing(f.drawing());
+    EXPECT_FALSE(picture && stars) << "a picture scene has no star field";
+    return picture ? Scene::Picture : (stars ? Scene::Stardust : Scene::Black);
+}
+
+QString writePicture(const QTemporaryDir& dir, const QString& name, const QImage& image)
+{
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path)) << path.toStdString();
+    return path;
+}
+
+QImage filled(int w, int h, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    image.fill(Qt::red);
+    return image;
+}
+
+} // namespace
+
+using BackgroundTest = ShowWindowTest;
+
+TEST_F(BackgroundTest, SlotsAreTakenInTurnAndEmptySlotsGetStardust)
+{
+    QTemporaryDir dir;
+    settings.BackgroundFile[2] = writePicture(dir, QStringLiteral("sky.bmp"), filled(40, 30));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+
+    const Scene expected[] = {Scene::Stardust, Scene::Stardust, Scene::Picture, Scene::Stardust,
+                              Scene::Stardust, Scene::Stardust, Scene::Stardust, Scene::Stardust,
+                              Scene::Picture};
+    const int slotAfter[] = {1, 2, 3, 4, 5, 0, 1, 2, 3};
+    for (int k = 0; k < 9; ++k) {
+        w.Scene_Setting();
+        EXPECT_EQ(sceneOf(w.form()), expected[k]) << "scene " << k;
+        EXPECT_EQ(w.state().BackgroundSlot, slotAfter[k]) << "scene " << k;
+    }
+    EXPECT_EQ(w.form().picture().size(), QSize(40, 30));  // unscaled
+}
+
+TEST_F(BackgroundTest, StardustModeKeepsSlotZeroAndDrawsANewFieldEachScene)
+{
+    settings.BackgroundMode = QStringLiteral("StarDust");
+    QTemporaryDir dir;
+    settings.BackgroundFile[0] = writePicture(dir, QStringLiteral("sky.bmp"), filled(8, 8));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+
+    w.Scene_Setting();
+    const QImage first = w.form().drawing();
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Stardust);
+    EXPECT_NE(w.form().drawing(), first);
+    EXPECT_EQ(w.state().BackgroundSlot, 0);
+}
+
+TEST_F(BackgroundTest, APictureThatCannotBeLoadedGivesOneBlackScene)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath(QStringLiteral("broken.jpg"));
+    {
+        QFile file(garbage);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("this is no picture at all");
+    }
+    settings.BackgroundFile[0] = garbage;
+    settings.BackgroundFile[1] = dir.filePath(QStringLiteral("missing.gif"));
+    settings.BackgroundFile[2] = writePicture(dir, QStringLiteral("sky.png"), filled(8, 8));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Black);
+    EXPECT_EQ(w.state().BackgroundSlot, 1);
+    EXPECT_EQ(w.form().ForeColor(), tk::RGB(217, 210, 253));
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Black);
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Picture);
+    // The next slot is empty: the star field, without the old picture.
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Stardust);
+}
+
+TEST(BackgroundPicture, OversizedPicturesAreRefused)
+{
+    QTemporaryDir dir;
+    struct Case { const char* name; QImage image; bool loads; };
+    const Case cases[] = {
+        {"small.bmp", filled(16, 16), true},
+        {"widest.png", filled(16384, 1), true},
+        {"too-wide.png", filled(16385, 1), false},
+        {"too-high.png", filled(1, 16385), false},
+        {"too-many.png", filled(8193, 8193, QImage::Format_Mono), false},
+    };
+    for (const Case& c : cases) {
+        const QString path = writePicture(dir, QString::fromLatin1(c.name), c.image);
+        EXPECT_EQ(!shell::loadBackgroundPicture(path).isNull(), c.loads) << c.name;
+    }
+    EXPECT_TRUE(shell::loadBackgroundPicture(dir.filePath(QStringLiteral("none.bmp"))).isNull());
+    EXPECT_TRUE(shell::loadBackgroundPicture(QString()).isNull());
+}
