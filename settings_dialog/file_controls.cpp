@@ -1,0 +1,288 @@
+#include "settings_dialog/file_controls.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace settings_dialog {
+
+// ---------------------------------------------------------------------------
+// FrameBox
+
+FrameBox::FrameBox(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent)
+{
+}
+
+void FrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const int right = width() - 2;
+    const int bottom = height() - 2;
+
+    // The caption, and the gap it leaves in the top border.
+    int gapLeft = 0;
+    int gapRight = 0;
+    if (!title().isEmpty()) {
+        const QRect text(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+        gapLeft = text.left();
+        gapRight = text.right();
+        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+        painter.setPen(palette().color(group, QPalette::WindowText));
+        painter.drawText(text, Qt::AlignHCenter | Qt::AlignVCenter, title());
+    }
+
+    // An etched line: a dark line with a light one below and to the right.
+    const QColor colors[2] = {palette().color(QPalette::Mid), palette().color(QPalette::Light)};
+    for (int pass = 0; pass < 2; ++pass) {
+        const int o = pass;
+        painter.setPen(colors[pass]);
+        if (gapRight > gapLeft) {
+            painter.drawLine(o, top + o, gapLeft - 1, top + o);
+            painter.drawLine(gapRight + 1, top + o, right + o, top + o);
+        } else {
+            painter.drawLine(o, top + o, right + o, top + o);
+        }
+        painter.drawLine(o, top + o, o, bottom + o);
+        painter.drawLine(o, bottom + o, right + o, bottom + o);
+        painter.drawLine(right + o, top + o, right + o, bottom + o);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// PictureBox
+
+PictureBox::PictureBox(QWidget* parent, bool stretch)
+    : QLabel(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setScaledContents(stretch);
+    setAlignment(Qt::AlignCenter);
+}
+
+void PictureBox::setPicture(const QImage& picture)
+{
+    picture_ = picture;
+    if (picture_.isNull())
+        clear();
+    else
+        setPixmap(QPixmap::fromImage(picture_));
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onDoubleClick) {
+        onDoubleClick();
+        event->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// DriveListBox
+
+DriveListBox::DriveListBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    refresh();
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (onChange)
+            onChange();
+    });
+}
+
+void DriveListBox::refresh()
+{
+    const QString chosen = currentText();
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady() && !volume.rootPath().isEmpty())
+            roots << volume.rootPath();
+    }
+    std::sort(roots.begin(), roots.end());
+    roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
+
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(roots);
+    const int index = findText(chosen);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+void DriveListBox::setDriveOf(const QString& path)
+{
+    QString root = QStorageInfo(path).rootPath();
+    if (root.isEmpty())
+        root = QDir::rootPath();
+    const QSignalBlocker blocker(this);
+    int index = findText(root);
+    if (index < 0) {
+        addItem(root);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+// ---------------------------------------------------------------------------
+// DirListBox
+
+namespace {
+
+QString cleanFolder(const QString& folder)
+{
+    QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    return path.isEmpty() ? QDir::rootPath() : path;
+}
+
+QStringList listEntries(const QString& folder, QDir::Filters filters, const QStringList& nameFilters = {})
+{
+    QDir dir(folder);
+    if (!nameFilters.isEmpty())
+        dir.setNameFilters(nameFilters);
+    // Without QDir::CaseSensitive the name patterns match regardless of case.
+    dir.setFilter(filters | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    return dir.entryList();  // empty when the folder cannot be read
+}
+
+} // namespace
+
+DirListBox::DirListBox(QWidget* parent)
+    : QTreeWidget(parent)
+{
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setIndentation(12);
+    setUniformRowHeights(true);
+    setExpandsOnDoubleClick(false);
+    // The list is rebuilt once the activation has been handled: the item
+    // that raised it must outlive its own signal.
+    connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
+        if (!item)
+            return;
+        const QString folder = item->data(0, Qt::UserRole).toString();
+        QMetaObject::invokeMethod(this, [this, folder] { setPath(folder); }, Qt::QueuedConnection);
+    });
+}
+
+void DirListBox::setPath(const QString& folder)
+{
+    path_ = cleanFolder(folder);
+    rebuild();
+    if (onChange)
+        onChange();
+}
+
+QStringList DirListBox::subfolders() const
+{
+    QStringList names;
+    const QTreeWidgetItem* current = currentItem();
+    if (!current)
+        return names;
+    for (int i = 0; i < current->childCount(); ++i)
+        names << current->child(i)->text(0);
+    return names;
+}
+
+void DirListBox::rebuild()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    // The chain from the root to the current folder.
+    const QString root = QDir::rootPath();
+    QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    auto* item = new QTreeWidgetItem(this, QStringList(root));
+    item->setData(0, Qt::UserRole, root);
+    item->setIcon(0, openIcon);
+    QString built = root;
+    for (const QString& part : parts) {
+        built = built.endsWith(QLatin1Char('/')) ? built + part : built + QLatin1Char('/') + part;
+        auto* child = new QTreeWidgetItem(item, QStringList(part));
+        child->setData(0, Qt::UserRole, built);
+        child->setIcon(0, openIcon);
+        item = child;
+    }
+    QTreeWidgetItem* current = item;
+
+    // The current folder's subfolders (hidden ones are not listed).
+    for (const QString& name : listEntries(path_, QDir::Dirs)) {
+        auto* child = new QTreeWidgetItem(current, QStringList(name));
+        const QString full = path_.endsWith(QLatin1Char('/')) ? path_ + name : path_ + QLatin1Char('/') + name;
+        child->setData(0, Qt::UserRole, full);
+        child->setIcon(0, closedIcon);
+    }
+    expandAll();
+    setCurrentItem(current);
+    scrollToItem(current, QAbstractItemView::PositionAtTop);
+}
+
+// ---------------------------------------------------------------------------
+// FileListBox
+
+FileListBox::FileListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!fileName().isEmpty() && onClick)
+            onClick();
+    });
+}
+
+void FileListBox::setPath(const QString& folder)
+{
+    path_ = cleanFolder(folder);
+    rebuild();
+}
+
+void FileListBox::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    rebuild();
+}
+
+QString FileListBox::fileName() const
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+QStringList FileListBox::fileNames() const
+{
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        names << item(i)->text();
+    return names;
+}
+
+void FileListBox::rebuild()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    if (path_.isEmpty())
+        return;
+    const QStringList patterns = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    addItems(listEntries(path_, QDir::Files, patterns));
+    setCurrentRow(-1);
+}
+
+} // namespace settings_dialog

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+#include <functional>
+
+class QTreeWidgetItem;
+
+namespace settings_dialog {
+
+// A frame of the dialog: an etched border whose top runs through the middle
+// of the caption, so that a control placed just under the caption lies
+// inside the border.
+class FrameBox : public QGroupBox {
+public:
+    FrameBox(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// An image control of the dialog: shows a picture either stretched to its box
+// or unscaled, inside a single border, and reports double-clicks.
+class PictureBox : public QLabel {
+public:
+    explicit PictureBox(QWidget* parent, bool stretch);
+
+    void setPicture(const QImage& picture);  // a null image empties the box
+    const QImage& picture() const { return picture_; }
+    bool hasPicture() const { return !picture_.isNull(); }
+
+    std::function<void()> onDoubleClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+};
+
+// The drive list: the root folders of this system's mounted volumes that are
+// ready and valid, shown by their root path.
+class DriveListBox : public QComboBox {
+public:
+    explicit DriveListBox(QWidget* parent);
+
+    // Reads the mounted volumes again; keeps the chosen drive if it is still
+    // there. Does not raise onChange.
+    void refresh();
+    QString drive() const { return currentText(); }
+    // Chooses the volume that holds `path` (adding its root when the list
+    // lacks it). Does not raise onChange.
+    void setDriveOf(const QString& path);
+
+    // Raised when the user chooses another drive.
+    std::function<void()> onChange;
+};
+
+// The folder list: the chain of folders from the root down to the current
+// folder, then the current folder's subfolders. Double-click or Enter on an
+// entry opens that folder. A folder that cannot be read lists no subfolders.
+class DirListBox : public QTreeWidget {
+public:
+    explicit DirListBox(QWidget* parent);
+
+    const QString& path() const { return path_; }
+    // Moves to `folder` (made absolute and clean) and raises onChange.
+    void setPath(const QString& folder);
+    // The subfolders listed under the current folder, in list order.
+    QStringList subfolders() const;
+
+    std::function<void()> onChange;
+
+protected:
+    // The chain is always open: no expand markers.
+    void drawBranches(QPainter*, const QRect&, const QModelIndex&) const override {}
+
+private:
+    void rebuild();
+    QString path_;
+};
+
+// The file list: the plain files of one folder whose names match one of the
+// patterns, compared without regard to case; hidden files are not listed.
+class FileListBox : public QListWidget {
+public:
+    explicit FileListBox(QWidget* parent);
+
+    const QString& path() const { return path_; }
+    void setPath(const QString& folder);  // lists the folder's matching files
+    const QString& pattern() const { return pattern_; }
+    void setPattern(const QString& pattern);  // patterns joined by ';'
+    // The selected file's name, or "" when none is selected.
+    QString fileName() const;
+    QStringList fileNames() const;
+
+    // Raised when a file becomes selected (by the user or by code).
+    std::function<void()> onClick;
+
+private:
+    void rebuild();
+    QString path_;
+    QString pattern_;
+};
+
+} // namespace settings_dialog

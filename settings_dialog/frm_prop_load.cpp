@@ -1,0 +1,300 @@
+// The dialog's load: the lists, then the settings file into the controls.
+#include "settings_dialog/categories.h"
+#include "settings_dialog/constellation_notes.h"
+#include "settings_dialog/frm_prop.h"
+#include "settings_dialog/picture_file.h"
+#include "toolkit/runtime.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+#include <optional>
+
+namespace settings_dialog {
+namespace {
+
+// The hold times and star sizes the lists offer, in list order.
+const QStringList& holdTimeEntries()
+{
+    static const QStringList entries{"3", "5", "7", "15", "30", "45", "60", "75", "90", "105", "120"};
+    return entries;
+}
+
+const QStringList& starSizeEntries()
+{
+    static const QStringList entries{"6", "8", "10", "12", "14", "16", "18", "20", "22", "24"};
+    return entries;
+}
+
+// Reads up to `maxLines` lines of a settings file (a line ends at CR or at
+// CR LF; a lone LF stays in the line), each decoded as UTF-8. Reading stops
+// once enough lines are in, so a long file is never read whole.
+std::optional<QStringList> readLines(const QString& path, int maxLines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+
+    QStringList lines;
+    QByteArray line;
+    bool afterCr = false;   // the last byte ended a line with CR
+    bool pending = false;   // bytes (or nothing yet) of an unfinished line
+    char buffer[65536];
+    while (lines.size() < maxLines) {
+        const qint64 got = file.read(buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        for (qint64 i = 0; i < got && lines.size() < maxLines; ++i) {
+            const char c = buffer[i];
+            if (afterCr) {
+                afterCr = false;
+                if (c == '\n')
+                    continue;  // the LF of a CR LF
+            }
+            if (c == '\r') {
+                lines << QString::fromUtf8(line);
+                line.clear();
+                pending = false;
+                afterCr = true;
+                continue;
+            }
+            line.append(c);
+            pending = true;
+        }
+    }
+    if (pending && lines.size() < maxLines)
+        lines << QString::fromUtf8(line);  // a last line without a line end
+    return lines;
+}
+
+// The text after the last '/' of a path; std::nullopt when there is none.
+std::optional<QString> fileNameOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return std::nullopt;
+    return path.mid(slash + 1);
+}
+
+// A hold time the show takes as it stands: a number whose hundredfold,
+// rounded, is a 16-bit timer interval that is not negative.
+bool showCanUseHoldTime(const QString& s)
+{
+    const std::optional<double> value = tk::NumericValue(s);
+    if (!value)
+        return false;
+    const std::optional<std::int16_t> interval = tk::CInt(*value * 100.0);
+    return interval && *interval >= 0;
+}
+
+// A star size the show can use: a number whose whole part is a positive
+// 16-bit font size.
+bool showCanUseStarSize(const QString& s)
+{
+    const std::optional<double> value = tk::NumericValue(s);
+    if (!value || !std::isfinite(*value))
+        return false;
+    const double points = std::floor(*value);
+    return points >= 1.0 && points <= 32767.0;
+}
+
+} // namespace
+
+void frmProp::Form_Load()
+{
+    // 1. Centre the window on the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+
+    // 2. Empty background slots.
+    SavedFile.fill(QString());
+    WorkFile.fill(QString());
+
+    // 3. The category box, which fills the constellation box.
+    fillCombo(Combo3, baseCategoryTexts());
+    setComboText(Combo3, QStringLiteral("黄道十二星座"));
+
+    // 4. and 5. Hold times and star sizes.
+    fillCombo(Combo4, holdTimeEntries());
+    setComboText(Combo4, QStringLiteral("15"));
+    fillCombo(Combo2, starSizeEntries());
+    setComboText(Combo2, QStringLiteral("12"));
+
+    // 6. The twelve signs of the zodiac, Aries chosen.
+    QStringList zodiac;
+    for (int n = 1; n <= 12; ++n)
+        zodiac << ListItem(n);
+    fillCombo(Combo1, zodiac);
+    setComboText(Combo1, ListItem(1));
+
+    // 7. The settings file, when there is one.
+    if (shell::settingsFileExists(settingsPath_))
+        readSettingsFile();
+}
+
+void frmProp::readSettingsFile()
+{
+    // A file that cannot be opened counts as no file: the controls keep
+    // their initial choices, as the show keeps its defaults.
+    const std::optional<QStringList> lines = readLines(settingsPath_, 13);
+    if (!lines)
+        return;
+    // A byte-order mark an editor may have put in front of line 1 is not
+    // part of the setting (the show skips it too).
+    QStringList content = *lines;
+    if (!content.isEmpty() && content.first().startsWith(QChar(0xFEFF)))
+        content.first().remove(0, 1);
+    for (int n = 1; n <= content.size(); ++n)
+        applySettingsLine(n, content.at(n - 1));
+    // A fourteenth line ends the reading; the slots are shown in any case,
+    // so that they show what OK saves.
+    refreshSlots();
+}
+
+void frmProp::applySettingsLine(int n, const QString& s)
+{
+    const QString trueText = QStringLiteral("True");
+    const QString falseText = QStringLiteral("False");
+    // A "True"/"False" line: chooses the first button on "True", the second
+    // on "False", and changes nothing on any other text.
+    auto yesNo = [&](QRadioButton* yes, QRadioButton* no) {
+        if (s == trueText)
+            choose(yes);
+        else if (s == falseText)
+            choose(no);
+    };
+
+    switch (n) {
+    case 1:
+        if (s == QLatin1String("1"))
+            choose(Option1[0]);
+        else if (s == QLatin1String("2"))
+            choose(Option1[1]);
+        else if (s == QLatin1String("3"))
+            choose(Option1[2]);
+        break;
+    case 2:
+        yesNo(Option3[0], Option3[1]);
+        break;
+    case 3:
+        // A number the show can use is shown, appended when the list lacks
+        // it; anything else shows the initial 15 seconds.
+        if (tk::IsNumeric(s) && showCanUseHoldTime(s)) {
+            if (!holdTimeEntries().contains(s))
+                appendComboEntry(Combo4, s);
+            setComboText(Combo4, s);
+        } else {
+            setComboText(Combo4, QStringLiteral("15"));
+        }
+        break;
+    case 4: {
+        // The colour button of that colour; a line that is no whole number
+        // (or none of the six colours) keeps the colour chosen before.
+        const std::optional<double> value = tk::NumericValue(tk::Trim(s));
+        const std::optional<std::int32_t> color = value ? tk::CLng(*value) : std::nullopt;
+        if (!color)
+            break;
+        for (int i = 0; i < 6; ++i) {
+            if (Option4ForeColor(i) == *color) {
+                choose(Option4[i]);
+                break;
+            }
+        }
+        break;
+    }
+    case 5:
+        yesNo(Option5[0], Option5[1]);
+        break;
+    case 6:
+        // An entry of the list is selected; another size the show can use
+        // is appended and selected; anything else shows the initial 12.
+        if (tk::IsNumeric(s) && showCanUseStarSize(s)) {
+            if (!starSizeEntries().contains(s))
+                appendComboEntry(Combo2, s);
+            setComboText(Combo2, s);
+        } else {
+            setComboText(Combo2, QStringLiteral("12"));
+        }
+        break;
+    case 7:
+        HeroFixed = (s == trueText);
+        if (HeroFixed) {
+            appendComboEntry(Combo3, heroCategoryText());
+            appendComboEntry(Combo1, ListItem(13));
+        }
+        break;
+    case 8:
+        yesNo(Option3[3], Option3[2]);
+        break;
+    case 9:
+        yesNo(Option3[5], Option3[4]);
+        break;
+    case 10:
+        yesNo(Option5[3], Option5[2]);
+        break;
+    case 11: {
+        const QString code = tk::Trim(s);
+        for (int group : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11}) {
+            if (code != QString::number(group))
+                continue;
+            if (group == 10 && !HeroFixed)
+                break;  // the hero category is offered only with the heroes fixed
+            setComboText(Combo3, player::groupName(group));
+            break;
+        }
+        break;
+    }
+    case 12:
+        yesNo(Option5[4], Option5[5]);
+        break;
+    case 13:
+        if (s == QLatin1String("StarDust")) {
+            choose(Option5[6]);
+        } else {
+            choose(Option5[7]);
+            // Cut at every TAB; slot i takes field i, starting over from the
+            // first field when there are fewer than six.
+            const QStringList fields = s.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
+            for (int i = 0; i < 6; ++i) {
+                SavedFile[i] = fields.at(i % fields.size());
+                WorkFile[i] = SavedFile[i];
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void frmProp::refreshSlots()
+{
+    for (int i = 0; i < 6; ++i)
+        showSlot(i, SavedFile[i]);
+}
+
+// Shows one slot's path on the picture panel, as the load does: each step
+// that fails is skipped. A picture that cannot be loaded (or is too large)
+// leaves the thumbnail as it was, without a message.
+void frmProp::showSlot(int slot, const QString& path)
+{
+    PictureBox* thumbnail = Image2[slot];
+    const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
+    const PictureLoadResult picture = loadPictureFile(path, target);
+    if (picture.status == PictureLoadStatus::Loaded)
+        thumbnail->setPicture(picture.image);
+    else if (picture.status == PictureLoadStatus::Empty)
+        thumbnail->setPicture(QImage());
+    thumbnail->setToolTip(path);
+    if (const std::optional<QString> name = fileNameOf(path))
+        lbl_File_Name[slot]->setText(*name);
+}
+
+} // namespace settings_dialog
