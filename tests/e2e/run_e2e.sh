@@ -1,2 +1,214 @@
-#!/bin/sh
-exit 0
+#!/usr/bin/env bash
+# End-to-end test of the real program in a real X window: starts its own Xvfb,
+# runs a copy of the program in a folder of its own (so the settings file and
+# the running-copy lock are its own) and drives it with xdotool.
+#   run_e2e.sh PATH_OF_VELMORA
+set -uo pipefail
+
+binary=${1:?usage: run_e2e.sh PATH_OF_VELMORA}
+here=$(cd "$(dirname "$0")" && pwd)
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "e2e: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+xvfb_pid=""
+started=()    # every program process this script started
+failures=0
+passes=0
+
+cleanup() {
+  local pid
+  for pid in "${started[@]}"; do
+    kill -KILL "$pid" 2>/dev/null
+  done
+  if [ -n "$xvfb_pid" ]; then
+    kill -TERM "$xvfb_pid" 2>/dev/null
+    for _ in $(seq 50); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -KILL "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 2' INT TERM
+
+pass() { echo "ok - $1"; passes=$((passes + 1)); }
+fail() {
+  echo "FAIL - $1"
+  failures=$((failures + 1))
+  local log
+  for log in "$work"/run-*.log; do
+    [ -s "$log" ] && { echo "--- $log"; tail -n 20 "$log"; }
+  done
+}
+
+# --- The X server: a free display number chosen by Xvfb itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+  display=$(head -n 1 "$work/display" 2>/dev/null)
+  [ -n "$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$display" ]; then
+  echo "e2e: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$work/runtime" "$work/app"
+export XDG_RUNTIME_DIR="$work/runtime"
+cp "$binary" "$work/app/velmora"
+app="$work/app/velmora"
+
+# --- Helpers. Every wait polls with a bound.
+runs=0
+start_program() {  # start_program ARGS... -> sets $pid
+  runs=$((runs + 1))
+  "$app" "$@" >"$work/run-$runs.log" 2>&1 &
+  pid=$!
+  started+=("$pid")
+}
+
+running() {  # running PID: alive and not yet a zombie
+  local state
+  [ -r "/proc/$1/stat" ] || return 1
+  read -r _ _ state _ <"/proc/$1/stat" 2>/dev/null || return 1
+  [ "$state" != "Z" ]
+}
+
+wait_exit() {  # wait_exit PID SECONDS -> sets $status; fails on timeout
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    if ! running "$1"; then
+      wait "$1"
+      status=$?
+      return 0
+    fi
+    sleep 0.1
+  done
+  status=""
+  return 1
+}
+
+find_window() {  # find_window SECONDS SEARCH-ARGS... -> sets $window
+  local seconds=$1 i
+  shift
+  for ((i = 0; i < seconds * 10; i++)); do
+    window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)
+    [ -n "$window" ] && return 0
+    sleep 0.1
+  done
+  window=""
+  return 1
+}
+
+ends_at_once_without_window() {  # NAME ARGS...
+  local name=$1
+  shift
+  start_program "$@"
+  if wait_exit "$pid" 5; then
+    if [ "$status" -eq 0 ]; then pass "$name"; else fail "$name: exit status $status"; fi
+  else
+    fail "$name: still running after 5 s"
+    kill -KILL "$pid" 2>/dev/null
+  fi
+}
+
+# --- The show.
+start_program /s
+show=$pid
+if find_window 20 --pid "$show"; then
+  geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: *//p')
+  position=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Position: *\([0-9-]*,[0-9-]*\).*/\1/p')
+  if [ "$geometry" = "1280x1024" ] && [ "$position" = "0,0" ]; then
+    pass "/s opens a window over the whole screen"
+  else
+    fail "/s window is $geometry at $position, not 1280x1024 at 0,0"
+  fi
+
+  # The show draws on the black screen within a few seconds: the stardust
+  # and the ring of star markers.
+  if command -v import >/dev/null 2>&1 && command -v convert >/dev/null 2>&1; then
+    lit=0
+    for _ in $(seq 20); do
+      sleep 0.5
+      if import -window root "$work/screen.png" 2>/dev/null; then
+        max=$(convert "$work/screen.png" -format '%[max]' info: 2>/dev/null || echo 0)
+        if [ "${max%.*}" -gt 0 ] 2>/dev/null; then lit=1; break; fi
+      fi
+    done
+    if [ "$lit" -eq 1 ]; then pass "/s draws on the screen"; else fail "/s left the screen black"; fi
+  fi
+
+  ends_at_once_without_window "a second /s while the show runs ends at once" /s
+  ends_at_once_without_window "/a while the show runs ends without the message" /a
+
+  if running "$show"; then pass "the show goes on after the other copies"; else fail "the show ended early"; fi
+
+  xdotool windowfocus "$window" >/dev/null 2>&1
+  sleep 0.3
+  xdotool key a
+  if wait_exit "$show" 10; then
+    if [ "$status" -eq 0 ]; then pass "a key press ends the show with status 0"; else fail "the show ended with status $status"; fi
+  else
+    fail "a key press did not end the show within 10 s"
+  fi
+else
+  fail "/s opened no visible window within 20 s"
+  kill -KILL "$show" 2>/dev/null
+fi
+
+# --- Modes that open no window.
+ends_at_once_without_window "/p 1234 ends at once" /p 1234
+ends_at_once_without_window "an empty command line ends at once"
+ends_at_once_without_window "a tab before /s is no switch" "	/s"
+ends_at_once_without_window "-s is no switch" -s
+
+# --- The password switch: a message box titled "Velmora".
+start_program " /a"
+if find_window 15 --name '^Velmora$'; then
+  pass "/a shows a message box titled Velmora"
+  xdotool windowfocus "$window" >/dev/null 2>&1
+  sleep 0.3
+  xdotool key Return
+  if wait_exit "$pid" 10; then
+    if [ "$status" -eq 0 ]; then pass "Return closes the message and the program ends with 0"; else fail "/a ended with status $status"; fi
+  else
+    fail "/a still running after Return"
+  fi
+else
+  fail "/a showed no window titled Velmora within 15 s"
+fi
+
+# --- The settings dialog: OK on its initial choices writes the settings file
+# beside the program and ends it. OK stands at (6720, 360) twips in the frame
+# at (0, 60), 2115 x 495 twips: its middle is (518, 44) in the window's pixels.
+start_program /c:1234
+if find_window 20 --pid "$pid"; then
+  pass "/c opens the settings dialog"
+  xdotool mousemove --window "$window" 518 44 click 1
+  if wait_exit "$pid" 10; then
+    if [ "$status" -eq 0 ]; then pass "OK ends the dialog with status 0"; else fail "OK ended the dialog with status $status"; fi
+    if cmp -s "$work/app/Velmora.vyk" "$here/../data/shell/dialog_initial.vyk"; then
+      pass "OK writes the thirteen lines of the initial choices"
+    else
+      fail "the settings file written by OK is not the expected one"
+    fi
+  else
+    fail "OK did not end the dialog within 10 s"
+  fi
+else
+  fail "/c opened no visible window within 20 s"
+fi
+kill -KILL "$pid" 2>/dev/null
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,521 @@
+#include "shell/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using shell::SaverSettings;
+using shell::SettingsChoice;
+
+QString fixture(const char* name)
+{
+    return QStringLiteral(VELMORA_TEST_DATA_DIR "/shell/") + QString::fromUtf8(name);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeAll(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+SaverSettings defaults()
+{
+    SaverSettings s;
+    shell::SetDefaults(s);
+    return s;
+}
+
+// Reads content into fresh defaults, as start-up does.
+SaverSettings read(const QByteArray& content)
+{
+    SaverSettings s = defaults();
+    shell::ReadSettings(content, s);
+    return s;
+}
+
+void expectSame(const SaverSettings& actual, const SaverSettings& expected)
+{
+    EXPECT_EQ(actual.StarSpeed, expected.StarSpeed);
+    EXPECT_EQ(actual.GuidanceOn, expected.GuidanceOn);
+    EXPECT_EQ(actual.DrawTime, expected.DrawTime);
+    EXPECT_EQ(actual.StarColor, expected.StarColor);
+    EXPECT_EQ(actual.ListOn, expected.ListOn);
+    EXPECT_EQ(actual.StarSize, expected.StarSize);
+    EXPECT_EQ(actual.HeroFixed, expected.HeroFixed);
+    EXPECT_EQ(actual.SketchOn, expected.SketchOn);
+    EXPECT_EQ(actual.ReducedOn, expected.ReducedOn);
+    EXPECT_EQ(actual.FrameOn, expected.FrameOn);
+    EXPECT_EQ(actual.GroupCode, expected.GroupCode);
+    EXPECT_EQ(actual.TitleOn, expected.TitleOn);
+    EXPECT_EQ(actual.BackgroundMode, expected.BackgroundMode);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(actual.BackgroundFile[i], expected.BackgroundFile[i]) << "slot " << i;
+}
+
+// The lines a file of the defaults would hold; a case replaces one of them.
+const QStringList kDefaultLines{
+    "2", "True", "7", " 49344 ", "True", "12", "False",
+    "True", "True", "True", "1", "True", "StarDust"};
+
+// A file of `lineNo` lines: the default lines before it, then `text`.
+QByteArray fileEndingWith(int lineNo, const QString& text)
+{
+    QStringList lines = kDefaultLines.mid(0, lineNo - 1);
+    lines << text;
+    return lines.join("\r\n").toUtf8() + "\r\n";
+}
+
+TEST(SettingsDefaults, EveryFieldGetsItsDefault)
+{
+    SaverSettings s;
+    s.StarSpeed = 3;
+    s.GuidanceOn = false;
+    s.DrawTime = 1;
+    s.StarColor = 5;
+    s.ListOn = false;
+    s.StarSize = 40;
+    s.HeroFixed = true;
+    s.SketchOn = s.ReducedOn = s.FrameOn = s.TitleOn = false;
+    s.GroupCode = 11;
+    s.BackgroundMode = "StarDust";
+    s.BackgroundFile.fill("/x.jpg");
+    shell::SetDefaults(s);
+
+    EXPECT_EQ(s.StarSpeed, 2);
+    EXPECT_TRUE(s.GuidanceOn);
+    EXPECT_EQ(s.DrawTime, 700);
+    EXPECT_EQ(s.StarColor, 0x00C0C0);
+    EXPECT_TRUE(s.ListOn);
+    EXPECT_EQ(s.StarSize, 12);
+    EXPECT_FALSE(s.HeroFixed);
+    EXPECT_TRUE(s.SketchOn && s.ReducedOn && s.FrameOn && s.TitleOn);
+    EXPECT_EQ(s.GroupCode, 1);
+    EXPECT_TRUE(s.BackgroundMode.isEmpty());
+    for (const QString& file : s.BackgroundFile)
+        EXPECT_TRUE(file.isEmpty());
+}
+
+TEST(SettingsFile, PathIsBesideTheProgramEvenAtTheRoot)
+{
+    EXPECT_EQ(shell::settingsFilePath("/opt/velmora"), "/opt/velmora/Velmora.vyk");
+    EXPECT_EQ(shell::settingsFilePath("/"), "//Velmora.vyk");
+}
+
+struct LineCase {
+    int line;
+    const char* text;
+    std::function<void(SaverSettings&)> expect;  // applied to the defaults
+};
+
+// Readable test names: the text with its tabs spelled out.
+std::string shown(const char* text)
+{
+    std::string out = "\"";
+    for (const char* p = text; *p; ++p) {
+        if (*p == '\t')
+            out += "\\t";
+        else
+            out += *p;
+    }
+    return out + "\"";
+}
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << "line " << c.line << " " << shown(c.text);
+}
+
+class SettingsLineRule : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLineRule, GivesTheTableValueOrItsFallback)
+{
+    const LineCase& c = GetParam();
+    SaverSettings expected = defaults();
+    c.expect(expected);
+    expectSame(read(fileEndingWith(c.line, QString::fromUtf8(c.text))), expected);
+}
+
+const auto keep = [](SaverSettings&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLine, SettingsLineRule,
+    ::testing::Values(
+        // 1: exactly "1", "2" or "3"; anything else keeps the speed.
+        LineCase{1, "1", [](SaverSettings& s) { s.StarSpeed = 1; }},
+        LineCase{1, "3", [](SaverSettings& s) { s.StarSpeed = 3; }},
+        LineCase{1, "4", keep},
+        LineCase{1, "3 ", keep},
+        LineCase{1, "", keep},
+        // 2 and 5: exactly "True" or "False"; other text keeps the value.
+        LineCase{2, "False", [](SaverSettings& s) { s.GuidanceOn = false; }},
+        LineCase{2, "false", keep},
+        LineCase{2, "", keep},
+        LineCase{5, "False", [](SaverSettings& s) { s.ListOn = false; }},
+        LineCase{5, "FALSE", keep},
+        // 3: seconds x 100, ties to even; text that is no number gives 1500.
+        LineCase{3, "7", [](SaverSettings& s) { s.DrawTime = 700; }},
+        LineCase{3, "7.5", [](SaverSettings& s) { s.DrawTime = 750; }},
+        LineCase{3, "0.125", [](SaverSettings& s) { s.DrawTime = 12; }},
+        LineCase{3, "0", [](SaverSettings& s) { s.DrawTime = 0; }},
+        LineCase{3, "abc", [](SaverSettings& s) { s.DrawTime = 1500; }},
+        LineCase{3, "", [](SaverSettings& s) { s.DrawTime = 1500; }},
+        // ...and a value that no timer can use falls back to the default.
+        LineCase{3, "327.67", [](SaverSettings& s) { s.DrawTime = 32767; }},
+        LineCase{3, "328", [](SaverSettings& s) { s.DrawTime = 700; }},
+        LineCase{3, "-1", [](SaverSettings& s) { s.DrawTime = 700; }},
+        // 4: decimal between blanks; what does not convert keeps the colour.
+        LineCase{4, " 16777215 ", [](SaverSettings& s) { s.StarColor = 0xFFFFFF; }},
+        LineCase{4, "255", [](SaverSettings& s) { s.StarColor = 255; }},
+        LineCase{4, " 12.5 ", [](SaverSettings& s) { s.StarColor = 12; }},
+        LineCase{4, "red", keep},
+        LineCase{4, "", keep},
+        LineCase{4, " 4294967296 ", keep},
+        // 6: rounded down; no number gives 12, and so does an unusable size.
+        LineCase{6, "13.9", [](SaverSettings& s) { s.StarSize = 13; }},
+        LineCase{6, "40", [](SaverSettings& s) { s.StarSize = 40; }},
+        LineCase{6, "abc", [](SaverSettings& s) { s.StarSize = 12; }},
+        LineCase{6, "0", [](SaverSettings& s) { s.StarSize = 12; }},
+        LineCase{6, "-3", [](SaverSettings& s) { s.StarSize = 12; }},
+        LineCase{6, "40000", [](SaverSettings& s) { s.StarSize = 12; }},
+        // 7-10 and 12: true exactly for "True".
+        LineCase{7, "True", [](SaverSettings& s) { s.HeroFixed = true; }},
+        LineCase{7, "true", keep},
+        LineCase{8, "", [](SaverSettings& s) { s.SketchOn = false; }},
+        LineCase{8, "true", [](SaverSettings& s) { s.SketchOn = false; }},
+        LineCase{9, "False", [](SaverSettings& s) { s.ReducedOn = false; }},
+        LineCase{10, "x", [](SaverSettings& s) { s.FrameOn = false; }},
+        LineCase{12, "True ", [](SaverSettings& s) { s.TitleOn = false; }},
+        // 11: one of the eleven codes after trimming blanks; otherwise 1.
+        LineCase{11, " 10 ", [](SaverSettings& s) { s.GroupCode = 10; }},
+        LineCase{11, "0", [](SaverSettings& s) { s.GroupCode = 0; }},
+        LineCase{11, "11", [](SaverSettings& s) { s.GroupCode = 11; }},
+        LineCase{11, "9", keep},
+        LineCase{11, "01", keep},
+        LineCase{11, "all", keep},
+        LineCase{11, "\t8", keep}));
+
+struct BackgroundCase {
+    const char* line;
+    const char* mode;
+    std::array<const char*, 6> files;
+};
+
+void PrintTo(const BackgroundCase& c, std::ostream* os)
+{
+    *os << "line 13 " << shown(c.line);
+}
+
+class SettingsBackgroundLine : public ::testing::TestWithParam<BackgroundCase> {};
+
+TEST_P(SettingsBackgroundLine, SplitsIntoSixSlotsStartingOverWhenShort)
+{
+    const BackgroundCase& c = GetParam();
+    const SaverSettings s = read(fileEndingWith(13, QString::fromUtf8(c.line)));
+    EXPECT_EQ(s.BackgroundMode, QString::fromUtf8(c.mode));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(s.BackgroundFile[i], QString::fromUtf8(c.files[i])) << "slot " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line13, SettingsBackgroundLine,
+    ::testing::Values(
+        BackgroundCase{"StarDust", "StarDust", {"", "", "", "", "", ""}},
+        BackgroundCase{"StarDust ", "", {"StarDust ", "StarDust ", "StarDust ", "StarDust ", "StarDust ", "StarDust "}},
+        BackgroundCase{"stardust", "", {"stardust", "stardust", "stardust", "stardust", "stardust", "stardust"}},
+        BackgroundCase{"", "", {"", "", "", "", "", ""}},
+        BackgroundCase{"\t\t\t\t\t", "", {"", "", "", "", "", ""}},
+        BackgroundCase{"/a.jpg\t/b c.gif\t\t/d.bmp\t\t/f.jpg", "", {"/a.jpg", "/b c.gif", "", "/d.bmp", "", "/f.jpg"}},
+        BackgroundCase{"a\tb\tc\td\te\tf\tg", "", {"a", "b", "c", "d", "e", "f"}},
+        BackgroundCase{"A\tB", "", {"A", "B", "A", "B", "A", "B"}},
+        BackgroundCase{"A", "", {"A", "A", "A", "A", "A", "A"}},
+        BackgroundCase{"A\t", "", {"A", "", "A", "", "A", ""}},
+        BackgroundCase{"\tB", "", {"", "B", "", "B", "", "B"}},
+        BackgroundCase{"/home/星見/夜空 1.jpg", "", {"/home/星見/夜空 1.jpg", "/home/星見/夜空 1.jpg", "/home/星見/夜空 1.jpg",
+                                                       "/home/星見/夜空 1.jpg", "/home/星見/夜空 1.jpg", "/home/星見/夜空 1.jpg"}}));
+
+TEST(SettingsReader, TwentyLinesReadOnlyTheFirstThirteen)
+{
+    SaverSettings s = defaults();
+    ASSERT_TRUE(shell::ReadSettingsFile(fixture("twenty_lines.vyk"), s));
+
+    SaverSettings expected = defaults();
+    expected.StarSpeed = 3;
+    expected.GuidanceOn = false;
+    expected.DrawTime = 3000;
+    expected.StarColor = 0xFFFFFF;
+    expected.ListOn = false;
+    expected.StarSize = 12;  // line 6 is 0; the reading stopped at line 14
+    expected.HeroFixed = true;
+    expected.SketchOn = expected.ReducedOn = expected.FrameOn = expected.TitleOn = false;
+    expected.GroupCode = 10;
+    expected.BackgroundFile = {"/pics/a.jpg", "", "/pics/c.gif", "", "", ""};
+    expectSame(s, expected);
+}
+
+TEST(SettingsReader, LinesEndAtCrOrCrLfButNotAtALoneLf)
+{
+    SaverSettings s = defaults();
+    ASSERT_TRUE(shell::ReadSettingsFile(fixture("mixed_line_ends.vyk"), s));
+    SaverSettings expected = defaults();
+    expected.StarSpeed = 1;    // "1" CR LF
+    // line 2 is "False" LF "3": no exact match, guidance stays on
+    expected.DrawTime = 500;   // "5" CR
+    // line 4 is "False": no number, the colour stays
+    expectSame(s, expected);
+}
+
+TEST(SettingsReader, EmptyOrMissingFileLeavesTheDefaults)
+{
+    expectSame(read(QByteArray()), defaults());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaverSettings s = defaults();
+    EXPECT_FALSE(shell::ReadSettingsFile(dir.filePath("Velmora.vyk"), s));
+    expectSame(s, defaults());
+
+    ASSERT_TRUE(writeAll(dir.filePath("empty.vyk"), {}));
+    EXPECT_TRUE(shell::ReadSettingsFile(dir.filePath("empty.vyk"), s));
+    expectSame(s, defaults());
+}
+
+TEST(SettingsReader, SomethingOtherThanAPlainFileIsNotRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaverSettings s = defaults();
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Velmora.vyk"));
+    EXPECT_FALSE(shell::settingsFileExists(dir.filePath("Velmora.vyk")));
+    EXPECT_FALSE(shell::ReadSettingsFile(dir.filePath("Velmora.vyk"), s));
+
+    // A pipe would block the start-up for ever if it were opened.
+    const QString pipe = dir.filePath("pipe.vyk");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(shell::ReadSettingsFile(pipe, s));
+    expectSame(s, defaults());
+}
+
+TEST(SettingsReader, BadInputNeverBreaksTheRules)
+{
+    // Every byte value, line ends included, over and over.
+    QByteArray garbage;
+    for (int round = 0; round < 64; ++round)
+        for (int b = 0; b < 256; ++b)
+            garbage.append(static_cast<char>((b * 37 + round * 11) & 0xFF));
+    const SaverSettings g = read(garbage);
+    EXPECT_GE(g.StarSize, 1);
+    EXPECT_GE(g.DrawTime, 0);
+    EXPECT_TRUE(g.StarSpeed >= 1 && g.StarSpeed <= 3);
+    EXPECT_TRUE(player::isGroupCode(g.GroupCode));
+
+    // A one-megabyte line in each kind of slot.
+    const QString nines(1 << 20, QLatin1Char('9'));
+    SaverSettings expected = defaults();
+    expected.DrawTime = 1500;  // too large even for a double: not a number
+    expectSame(read(fileEndingWith(3, nines)), expected);
+    expected.DrawTime = 750;
+    expectSame(read(fileEndingWith(3, "7.5" + QString(1 << 20, QLatin1Char(' ')))), expected);
+    expectSame(read(fileEndingWith(1, nines)), defaults());
+
+    const QString path = "/" + QString(1 << 20, QLatin1Char('p'));
+    const SaverSettings big = read(fileEndingWith(13, path));
+    EXPECT_TRUE(big.BackgroundMode.isEmpty());
+    for (const QString& file : big.BackgroundFile)
+        EXPECT_EQ(file, path);
+
+    // Invalid UTF-8 and a NUL inside a line: no exact match, so fallbacks.
+    SaverSettings bad = defaults();
+    shell::ReadSettings(QByteArray("\xff\xfe\r\nTr\0ue\r\n", 11), bad);
+    expectSame(bad, defaults());
+}
+
+TEST(SettingsReader, AByteOrderMarkBeforeLineOneIsIgnored)
+{
+    SaverSettings expected = defaults();
+    expected.StarSpeed = 3;
+    expectSame(read("\xEF\xBB\xBF" "3\r\n"), expected);
+}
+
+TEST(SettingsWriter, DialogInitialChoicesWriteTheKnownFileByteForByte)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+
+    const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
+
+    SaverSettings s = defaults();
+    ASSERT_TRUE(shell::ReadSettingsFile(path, s));
+    SaverSettings expected = defaults();
+    expected.DrawTime = 1500;
+    expected.ListOn = false;
+    expected.ReducedOn = false;
+    expected.BackgroundMode = "StarDust";
+    expectSame(s, expected);
+}
+
+TEST(SettingsWriter, ChoicesReadBackAsTheyWereMade)
+{
+    SettingsChoice c;
+    c.speedOption = 2;
+    c.guidanceShown = false;
+    c.holdTimeText = "120";
+    c.starColor = 0xFFFF80;
+    c.groupPictureShown = true;
+    c.starSizeText = "24";
+    c.heroFixed = true;
+    c.sketchShown = false;
+    c.reducedShown = true;
+    c.frameShown = false;
+    c.groupName = "英雄星座";
+    c.titleShown = false;
+    c.starDust = false;
+    c.savedFile = {"/home/星見/夜空 1.jpg", "", "/b.gif", "", "", "/f.bmp"};
+
+    EXPECT_EQ(shell::SettingsLines(c),
+              QStringList({"3", "False", "120", " 16777088 ", "True", "24", "True", "False", "True",
+                           "False", "10", "False", "/home/星見/夜空 1.jpg\t\t/b.gif\t\t\t/f.bmp"}));
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    ASSERT_TRUE(shell::Setting_Save(c, path).ok);
+
+    SaverSettings s = defaults();
+    ASSERT_TRUE(shell::ReadSettingsFile(path, s));
+    SaverSettings expected;
+    expected.StarSpeed = 3;
+    expected.GuidanceOn = false;
+    expected.DrawTime = 12000;
+    expected.StarColor = 0xFFFF80;
+    expected.ListOn = true;
+    expected.StarSize = 24;
+    expected.HeroFixed = true;
+    expected.SketchOn = false;
+    expected.ReducedOn = true;
+    expected.FrameOn = false;
+    expected.GroupCode = 10;
+    expected.TitleOn = false;
+    expected.BackgroundMode = "";
+    expected.BackgroundFile = c.savedFile;
+    expectSame(s, expected);
+}
+
+TEST(SettingsWriter, AlwaysThirteenLinesEvenFromAStateTheDialogNeverReaches)
+{
+    struct Case {
+        int speedOption;
+        const char* groupName;
+        const char* line1;
+        const char* line11;
+    };
+    const Case cases[] = {
+        {0, "全て", "1", "0"},        {1, "黄道十二星座", "2", "1"}, {2, "幻獣星座", "3", "2"},
+        {0, "動物星座", "1", "3"},    {0, "人物星座", "1", "4"},     {0, "鳥星座", "1", "5"},
+        {0, "海生星座", "1", "6"},    {0, "道具星座", "1", "7"},     {0, "その他星座", "1", "8"},
+        {0, "英雄星座", "1", "10"},   {0, "ランダム", "1", "11"},
+        {-1, "", "2", "1"},           {3, "全部", "2", "1"},         {7, "黄道十二星座 ", "2", "1"},
+    };
+    for (const Case& c : cases) {
+        SettingsChoice choice;
+        choice.speedOption = c.speedOption;
+        choice.groupName = QString::fromUtf8(c.groupName);
+        const QStringList lines = shell::SettingsLines(choice);
+        ASSERT_EQ(lines.size(), 13) << c.groupName;
+        EXPECT_EQ(lines[0], c.line1) << c.speedOption;
+        EXPECT_EQ(lines[10], c.line11) << c.groupName;
+    }
+}
+
+TEST(SettingsWriter, AFolderThatCannotBeWrittenReportsFailure)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The "folder" is a plain file, which no user, root included, can write
+    // into.
+    const QString notAFolder = dir.filePath("plain");
+    ASSERT_TRUE(writeAll(notAFolder, "x"));
+    const QString path = shell::settingsFilePath(notAFolder);
+
+    const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.startsWith("設定ファイルを書き込めませんでした: " + path + "\n"))
+        << saved.error.toStdString();
+    EXPECT_FALSE(saved.error.section('\n', 1).trimmed().isEmpty()) << "the system's reason follows";
+    EXPECT_EQ(readAll(notAFolder), "x");
+}
+
+TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    const QByteArray old = readAll(fixture("twenty_lines.vyk"));
+    ASSERT_TRUE(writeAll(path, old));
+
+    // Let the process write no file larger than 16 bytes: the new content
+    // (78 bytes) cannot be written completely, whoever runs the test.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const shell::SaveResult result = shell::Setting_Save(SettingsChoice{}, path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.error.contains(path));
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Velmora.vyk"})
+        << "no temporary file left behind";
+}
+
+TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    ASSERT_TRUE(writeAll(path, "old"));
+
+    SettingsChoice withTab;
+    withTab.starDust = false;
+    withTab.savedFile[1] = "/pics/a\tb.jpg";
+    SettingsChoice withCr;
+    withCr.starDust = false;
+    withCr.savedFile[0] = "/pics/a\rb.jpg";
+    for (const SettingsChoice& c : {withTab, withCr}) {
+        const shell::SaveResult result = shell::Setting_Save(c, path);
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(result.error.isEmpty());
+        EXPECT_EQ(readAll(path), "old");
+    }
+
+    // The star field writes no paths, so odd slots do not matter then.
+    withTab.starDust = true;
+    EXPECT_TRUE(shell::Setting_Save(withTab, path).ok);
+}
+
+} // namespace
