@@ -46,7 +46,7 @@ fail() {
 }
 
 # --- The X server: a free display number chosen by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display=""
 for _ in $(seq 100); do
@@ -197,6 +197,7 @@ if find_window 20 --pid "$pid"; then
   xdotool mousemove --window "$window" 518 44 click 1
   if wait_exit "$pid" 10; then
     if [ "$status" -eq 0 ]; then pass "OK ends the dialog with status 0"; else fail "OK ended the dialog with status $status"; fi
+    cp "$work/app/Velmora.vyk" "$work/dialog.vyk" 2>/dev/null
     if cmp -s "$work/app/Velmora.vyk" "$here/../data/shell/dialog_initial.vyk"; then
       pass "OK writes the thirteen lines of the initial choices"
     else
@@ -209,6 +210,96 @@ else
   fail "/c opened no visible window within 20 s"
 fi
 kill -KILL "$pid" 2>/dev/null
+
+
+# --- Pixel measures of a screenshot (ImageMagick).
+count_colour() {  # count_colour PNG COLOUR -> pixels within 6 % of the colour
+  convert "$1" -fuzz 6% +transparent "$2" -alpha extract -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
+}
+count_lit() {  # count_lit PNG GEOMETRY -> pixels brighter than a quarter in the area
+  convert "$1" -crop "$2" -colorspace gray -threshold 25% -format '%[fx:round(mean*w*h)]' info: 2>/dev/null || echo 0
+}
+box_mean() {  # box_mean PNG GEOMETRY -> mean brightness 0..1 of the area
+  convert "$1" -crop "$2" -colorspace gray -format '%[fx:mean]' info: 2>/dev/null || echo 0
+}
+settings_file() {  # settings_file LINE1 ... LINE13 -> Velmora.vyk beside the program
+  local line
+  : >"$work/app/Velmora.vyk"
+  for line in "$@"; do printf '%s\r\n' "$line" >>"$work/app/Velmora.vyk"; done
+}
+
+if command -v import >/dev/null 2>&1 && command -v convert >/dev/null 2>&1; then
+  # --- The whole show of one constellation: with the group of all
+  # constellations Aries plays first. Once its story page is up, the screen
+  # holds stardust, the blue-cored cyan figure lines and the printed myth.
+  settings_file 3 True 7 " 49344 " True 12 False True True True 0 True StarDust
+  start_program /s
+  show=$pid
+  if find_window 20 --pid "$show"; then
+    story=0
+    for _ in $(seq 60); do
+      sleep 0.5
+      import -window root "$work/story.png" 2>/dev/null || continue
+      core=$(count_colour "$work/story.png" 'rgb(0,128,255)')
+      rim=$(count_colour "$work/story.png" 'rgb(0,255,255)')
+      stars=$(count_colour "$work/story.png" 'rgb(255,255,255)')
+      text=$(count_lit "$work/story.png" 190x220+110+30)
+      if [ "$core" -gt 100 ] && [ "$rim" -gt 100 ] && [ "$stars" -gt 300 ] && [ "$text" -gt 2000 ]; then
+        story=1
+        break
+      fi
+    done
+    if [ "$story" -eq 1 ]; then
+      pass "the story page shows stardust, figure lines and text"
+    else
+      fail "no story page seen (blue $core, cyan $rim, white $stars, text $text)"
+    fi
+    xdotool windowfocus "$window" >/dev/null 2>&1
+    sleep 0.3
+    xdotool key space
+    if wait_exit "$show" 10 && [ "$status" -eq 0 ]; then
+      pass "a key press on the story page ends the show with 0"
+    else
+      fail "the story page did not end on a key press (status ${status:-none})"
+    fi
+  else
+    fail "/s with the group of all constellations opened no window"
+    kill -KILL "$show" 2>/dev/null
+  fi
+
+  # --- The show reads what the dialog wrote: the dialog's initial choices
+  # turn the group picture of the ring off. Without a settings file the ring
+  # turns over the large group picture; with the written file over the dark
+  # sky alone. Both runs draw the same stardust.
+  ring_mean() {  # ring_mean -> the brightest look inside the ring over its first 3 s
+    local mean=0 m
+    start_program /s
+    if find_window 20 --pid "$pid"; then
+      for _ in $(seq 6); do
+        sleep 0.5
+        import -window root "$work/ring.png" 2>/dev/null || continue
+        m=$(box_mean "$work/ring.png" 100x60+440+600)
+        mean=$(awk -v a="$mean" -v b="$m" 'BEGIN { print (b > a ? b : a) }')
+      done
+    fi
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    echo "$mean"
+  }
+  if [ -f "$work/dialog.vyk" ]; then
+    rm -f "$work/app/Velmora.vyk"
+    with_picture=$(ring_mean)
+    cp "$work/dialog.vyk" "$work/app/Velmora.vyk"
+    without_picture=$(ring_mean)
+    if awk -v a="$with_picture" -v b="$without_picture" 'BEGIN { exit !(a > 0.04 && b < a / 3) }'; then
+      pass "the show reads the file the dialog wrote (no group picture)"
+    else
+      fail "the ring looked the same with and without the dialog's file ($with_picture, $without_picture)"
+    fi
+  else
+    fail "no settings file from the dialog to show"
+  fi
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
