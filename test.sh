@@ -10,22 +10,8 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev
           libgtest-dev googletest libbenchmark-dev
           xvfb xauth xdotool x11-utils imagemagick)
 
-missing=()
-if command -v dpkg >/dev/null 2>&1; then
-  for package in "${packages[@]}"; do
-    dpkg -s "$package" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$package")
-  done
-fi
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -eq 0 ]; then
-    apt-get update
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-  else
-    echo "The tests need these packages; install them with:" >&2
-    echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+. scripts/packages.sh
+ensure_packages "The test run" "${packages[@]}"
 
 generator=()
 if [ ! -f build/CMakeCache.txt ] && command -v ninja >/dev/null 2>&1; then

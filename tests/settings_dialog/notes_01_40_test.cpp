@@ -1,4 +1,5 @@
 #include "settings_dialog/constellation_notes.h"
+#include "settings_dialog/notes_test_support.h"
 #include "settings_dialog/notes_01_40.h"
 
 #include <gtest/gtest.h>
@@ -12,25 +13,11 @@
 namespace {
 
 using settings_dialog::ConstellationNote;
+using notes_test::isSpacer;
+using notes_test::kIdeographicSpace;
+using notes_test::row;
+const QString& kNoStar = notes_test::noStarRow();
 
-constexpr QChar kIdeographicSpace(0x3000);
-const QString kNoStar = QString::fromUtf8("　　　代表的な星はありません。");
-
-QString row(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-bool isSpacer(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c != kIdeographicSpace)
-            return false;
-    }
-    return true;
-}
 
 struct Expected {
     int number;

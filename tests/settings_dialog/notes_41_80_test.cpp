@@ -1,4 +1,5 @@
 #include "settings_dialog/constellation_notes.h"
+#include "settings_dialog/notes_test_support.h"
 #include "settings_dialog/notes_41_80.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,10 @@
 namespace {
 
 using settings_dialog::ConstellationNote;
+using notes_test::isSpacer;
+using notes_test::kIdeographicSpace;
+using notes_test::row;
+const QString& kNoStar = notes_test::noStarRow();
 
 const QString kNoMythModern = QString::fromUtf8(
     "　　　近年になって作成された星座ですので、残念ながら神話はありません。");
@@ -19,8 +24,6 @@ const QString kNoMythModernDeep = QString::fromUtf8(
     "　　　　近年になって作成された星座ですので、残念ながら神話はありません。");
 const QString kNoMythOld =
     QString::fromUtf8("　　　　古くからある星座ですが、残念ながら神話はありません。");
-const QString kNoStar = QString::fromUtf8("　　　代表的な星はありません。");
-constexpr QChar kIdeographicSpace(0x3000);
 
 enum Form : unsigned {
     None = 0,
@@ -50,22 +53,6 @@ constexpr std::array<Expected, 40> kExpected = {{
     {73, 31, 10, None},    {74, 1, 8, M4},       {75, 1, 6, M4},         {76, 3, 5, S0},
     {77, 1, 6, M4 | S0},   {78, 1, 6, M4 | S0},  {79, 1, 7, M4 | S0},    {80, 7, 5, None},
 }};
-
-QString row(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
-bool isSpacer(const QString& text)
-{
-    if (text.isEmpty())
-        return false;
-    for (QChar c : text) {
-        if (c != kIdeographicSpace)
-            return false;
-    }
-    return true;
-}
 
 QString headerOf(int number)
 {
