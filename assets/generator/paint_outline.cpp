@@ -1,18 +1,22 @@
-// The outline pictures: a fine line drawing of the figure, drawn from the
-// constellation's own star targets and figure segments so that the sketch
-// and the stars that fly onto it agree.
+// The outline pictures: a fine engraved line drawing of the figure, drawn
+// from the constellation's own star targets and figure segments so that the
+// sketch and the stars that fly onto it agree.
 //
-// The figure is treated as a soft field around its segments; the sketch
-// traces level lines of that field: a silhouette around the figure, an inner
-// contour that follows the limbs, and a dotted aura further out. Every star
-// where a marker lands gets a small ring.
+// A soft body is grown around the figure's limbs, each limb swelling and
+// bowing a little in its own way. Its silhouette is traced as smooth closed
+// curves and drawn in the manner of an old star atlas: a thin contour with
+// a companion stroke that parts from it and merges again, sparse hatching
+// on the side turned away from a light in the upper left, curls where the
+// figure ends freely, and a small ring where every star lands.
 
+#include "assets/generator/outline_contour.h"
 #include "assets/generator/paint_util.h"
 #include "assets/generator/painters.h"
 
 #include "player/record.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -23,175 +27,206 @@ namespace picgen {
 
 namespace {
 
-struct Field {
-    int width = 0;
-    int height = 0;
-    std::vector<float> value;
+using outline::BodyField;
+using outline::Limb;
+using outline::Stroke;
 
-    float at(int x, int y) const
+constexpr double kReach = 1.3;            // silhouette distance, in limb half-widths
+constexpr double kStarMargin = 14.5;      // silhouette distance from a star, in pixels
+constexpr double kTipMargin = 14.0;       // the same at a free end of the figure
+constexpr double kRing = kMarkerSize * 0.68;
+const QPointF kShadow(0.6, 0.8);          // the side turned away from the light
+
+struct Ink {
+    QColor contour;
+    QColor companion;
+    QColor hatch;
+    QColor motif;
+    QColor ring;
+};
+
+Ink inkFor(bool colour)
+{
+    if (!colour)
+        return {Qt::white, Qt::white, Qt::white, Qt::white, Qt::white};
+    return {QColor(255, 243, 222), QColor(196, 212, 255), QColor(176, 184, 238), QColor(255, 226, 188),
+            QColor(170, 235, 255)};
+}
+
+double dot(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.x() + a.y() * b.y();
+}
+
+QPointF unit(const QPointF& v)
+{
+    const double n = std::hypot(v.x(), v.y());
+    return n > 1e-9 ? v / n : QPointF(1, 0);
+}
+
+double smoothstep(double lo, double hi, double x)
+{
+    const double t = std::clamp((x - lo) / (hi - lo), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+QPen finePen(const QColor& colour, double width)
+{
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void drawPolyline(QPainter& painter, const std::vector<QPointF>& points, bool closed)
+{
+    if (points.size() < 2)
+        return;
+    QPainterPath path(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i]);
+    if (closed)
+        path.closeSubpath();
+    painter.drawPath(path);
+}
+
+// How far the companion stroke stands inside the contour at arc length `s`:
+// it parts slowly and merges again, and parts wider on the shadow side.
+struct Companion {
+    double period = 90.0;
+    double phase = 0.0;
+    double gap(double s, double shade) const
     {
-        x = std::clamp(x, 0, width - 1);
-        y = std::clamp(y, 0, height - 1);
-        return value[static_cast<std::size_t>(y) * width + x];
+        const double wave = 0.5 + 0.5 * std::sin(2 * std::numbers::pi * s / period + phase);
+        return 3.4 * wave * wave * (0.3 + 0.7 * shade);
     }
 };
 
-// The sum of a Gaussian ridge along every segment. The ridge is a little
-// wider in the middle of a segment than at its stars, so limbs swell softly.
-// With `power` 1 the ridges add up, so that limbs merge into one soft body;
-// with a larger power the field is close to the strongest single ridge, whose
-// level lines follow each limb at an even distance.
-Field segmentField(int width, int height, const std::vector<std::pair<QPointF, QPointF>>& segments,
-                   double sigma, int power = 1)
+double shadeOf(const QPointF& normal)
 {
-    Field field;
-    field.width = width;
-    field.height = height;
-    field.value.assign(static_cast<std::size_t>(width) * height, 0.0f);
-    for (const auto& [a, b] : segments) {
-        const double reach = sigma * 4.0;
-        const int x0 = std::max(0, int(std::floor(std::min(a.x(), b.x()) - reach)));
-        const int x1 = std::min(width - 1, int(std::ceil(std::max(a.x(), b.x()) + reach)));
-        const int y0 = std::max(0, int(std::floor(std::min(a.y(), b.y()) - reach)));
-        const int y1 = std::min(height - 1, int(std::ceil(std::max(a.y(), b.y()) + reach)));
-        const double vx = b.x() - a.x(), vy = b.y() - a.y();
-        const double len2 = std::max(1e-9, vx * vx + vy * vy);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const double wx = x + 0.5 - a.x(), wy = y + 0.5 - a.y();
-                const double t = std::clamp((wx * vx + wy * vy) / len2, 0.0, 1.0);
-                const double dx = wx - t * vx, dy = wy - t * vy;
-                const double swell = 1.0 + 0.35 * std::sin(t * std::numbers::pi);
-                const double s = sigma * swell;
-                const double v = std::exp(-(dx * dx + dy * dy) / (2 * s * s));
-                field.value[static_cast<std::size_t>(y) * width + x] += float(power == 1 ? v : std::pow(v, power));
+    return smoothstep(-0.2, 0.85, dot(normal, unit(kShadow)));
+}
+
+bool nearStar(const QPointF& p, const std::vector<QPointF>& stars, double distance)
+{
+    return std::any_of(stars.begin(), stars.end(), [&](const QPointF& star) {
+        return std::hypot(p.x() - star.x(), p.y() - star.y()) < distance;
+    });
+}
+
+// One curve of the silhouette: the contour, its companion and its hatching.
+void drawSilhouette(QPainter& painter, const Stroke& stroke, const Companion& companion,
+                    const std::vector<QPointF>& stars, const Ink& ink)
+{
+    const std::size_t n = stroke.point.size();
+    painter.setPen(finePen(ink.contour, 1.2));
+    drawPolyline(painter, stroke.point, true);
+
+    // The companion, in runs where it stands clear of the contour.
+    std::vector<double> gaps(n);
+    for (std::size_t i = 0; i < n; ++i)
+        gaps[i] = companion.gap(stroke.arc[i], shadeOf(stroke.normal[i])) * (stroke.hole ? 0.6 : 1.0);
+    painter.setPen(finePen(ink.companion, 1.05));
+    std::vector<QPointF> run;
+    for (std::size_t k = 0; k <= n; ++k) {
+        const std::size_t i = k % n;
+        if (k < n && gaps[i] > 0.55) {
+            run.push_back(stroke.point[i] - stroke.normal[i] * gaps[i]);
+            continue;
+        }
+        drawPolyline(painter, run, false);
+        run.clear();
+    }
+
+    // Hatching: short strokes from just inside the contour toward the body,
+    // longer where the shadow is deepest, alternately long and short.
+    if (stroke.hole)
+        return;
+    const double spacing = 5.4;
+    const QPointF across = unit(QPointF(-0.35, -1.0));
+    painter.setPen(finePen(ink.hatch, 1.05));
+    int count = 0;
+    for (double s = 0; s < stroke.length; s += spacing, ++count) {
+        const std::size_t i = std::min<std::size_t>(
+            n - 1, std::size_t(std::lower_bound(stroke.arc.begin(), stroke.arc.end(), s) - stroke.arc.begin()));
+        const double shade = shadeOf(stroke.normal[i]);
+        if (shade < 0.42)
+            continue;
+        const double depth = (shade - 0.42) / 0.58;
+        const double length = (2.0 + 9.0 * std::pow(depth, 0.9)) * (count % 3 == 1 ? 0.75 : 1.0);
+        const QPointF inward = unit(-stroke.normal[i] * 0.3 + across * 0.7);
+        const QPointF from = stroke.point[i] - stroke.normal[i] * (gaps[i] + 2.4);
+        const QPointF to = from + inward * length;
+        if (nearStar(from, stars, kRing + 3) || nearStar(to, stars, kRing + 3))
+            continue;
+        painter.drawLine(from, to);
+    }
+}
+
+// A tendril that leaves the silhouette at `tip` heading `heading` (radians)
+// and winds into a curl toward `side` (+1 or -1). Returns its points.
+std::vector<QPointF> tendril(const QPointF& tip, double heading, double side, double length)
+{
+    std::vector<QPointF> points{tip};
+    const double step = 0.5;
+    QPointF at = tip;
+    for (double u = 0; u < length; u += step) {
+        const double f = u / length;
+        heading += side * (0.01 + 0.5 * std::pow(f, 2.4)) * step;
+        at += QPointF(std::cos(heading), std::sin(heading)) * step;
+        points.push_back(at);
+    }
+    return points;
+}
+
+// A tendril drawn with a width that thins toward its curl.
+void drawTendril(QPainter& painter, const std::vector<QPointF>& points, const QColor& colour, double base)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double f = double(i) / points.size();
+        painter.setPen(finePen(colour, base - 0.5 * f));
+        painter.drawLine(points[i - 1], points[i]);
+    }
+}
+
+// Curls where the figure ends freely: a tendril from the silhouette beyond
+// every star with a single line, and a smaller one branching off it.
+void drawFreeEnds(QPainter& painter, const BodyField& field, double level, const std::vector<QPointF>& stars,
+                  const std::vector<std::vector<std::size_t>>& neighbours, const Ink& ink, Rng& rng)
+{
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        if (neighbours[i].size() != 1)
+            continue;
+        const QPointF out = unit(stars[i] - stars[neighbours[i].front()]);
+        QPointF tip = stars[i];
+        for (int k = 0; k < 80 && field.value(tip) > level; ++k)
+            tip += out * 0.5;
+        const double heading = std::atan2(out.y(), out.x());
+        const double length = rng.range(30, 44);
+        const double bend = rng.range(0.15, 0.45);
+        const double forkAt = rng.range(0.3, 0.45);
+        const double branchLength = rng.range(0.35, 0.5);
+        const double firstSide = rng.uniform() < 0.5 ? 1.0 : -1.0;
+        // A curl must stay clear of the body and of other stars.
+        auto clear = [&](const std::vector<QPointF>& points) {
+            for (std::size_t k = 16; k < points.size(); ++k) {
+                if (field.value(points[k]) > level * 0.7 || nearStar(points[k], stars, kRing + 4))
+                    return false;
             }
-        }
-    }
-    if (power != 1) {
-        for (float& v : field.value)
-            v = float(std::pow(double(v), 1.0 / power));
-    }
-    return field;
-}
-
-// Coverage (0-1) of the level line `level` of the field, `halfWidth` pixels
-// to either side of it.
-std::vector<float> levelLine(const Field& field, double level, double halfWidth)
-{
-    std::vector<float> cover(field.value.size(), 0.0f);
-    for (int y = 0; y < field.height; ++y) {
-        for (int x = 0; x < field.width; ++x) {
-            const double f = field.at(x, y);
-            const double gx = (field.at(x + 1, y) - field.at(x - 1, y)) * 0.5;
-            const double gy = (field.at(x, y + 1) - field.at(x, y - 1)) * 0.5;
-            const double g = std::sqrt(gx * gx + gy * gy);
-            if (g < 1e-5)
+            return true;
+        };
+        for (double side : {firstSide, -firstSide}) {
+            const std::vector<QPointF> main = tendril(tip + out * 1.0, heading - side * bend, side, length);
+            if (!clear(main))
                 continue;
-            const double distance = std::abs(f - level) / g;
-            const double c = std::clamp(halfWidth + 0.5 - distance, 0.0, 1.0);
-            if (c > 0)
-                cover[static_cast<std::size_t>(y) * field.width + x] = float(c);
-        }
-    }
-    return cover;
-}
-
-// Engraver's shading: fine diagonal hatching just inside the silhouette on
-// the side turned away from a light in the upper left.
-std::vector<float> hatching(const Field& field, double outerLevel, double innerLevel)
-{
-    std::vector<float> cover(field.value.size(), 0.0f);
-    for (int y = 1; y < field.height - 1; ++y) {
-        for (int x = 1; x < field.width - 1; ++x) {
-            if ((x + y) % 5 != 0)
-                continue;
-            const double f = field.at(x, y);
-            if (f < outerLevel || f > innerLevel)
-                continue;
-            const double gx = field.at(x + 1, y) - field.at(x - 1, y);
-            const double gy = field.at(x, y + 1) - field.at(x, y - 1);
-            const double g = std::sqrt(gx * gx + gy * gy);
-            if (g < 1e-6)
-                continue;
-            // The outward normal is -grad; shade where it faces down-right.
-            const double facing = (-gx * 0.6 - gy * 0.8) / g;
-            const double depth = (innerLevel - f) / (innerLevel - outerLevel);  // 1 at the silhouette
-            if (facing > 0.75 - 0.55 * depth)
-                cover[static_cast<std::size_t>(y) * field.width + x] = 0.85f;
-        }
-    }
-    return cover;
-}
-
-// Evenly spaced points along a level line (for a dotted contour).
-std::vector<QPointF> dotsAlong(const Field& field, double level, double spacing)
-{
-    std::vector<QPointF> dots;
-    const int cell = std::max(1, int(spacing));
-    const int cols = field.width / cell + 2;
-    const int rows = field.height / cell + 2;
-    std::vector<std::vector<QPointF>> grid(static_cast<std::size_t>(cols) * rows);
-    for (int y = 1; y < field.height - 1; ++y) {
-        for (int x = 1; x < field.width - 1; ++x) {
-            // A crossing between this pixel and its right or lower neighbour.
-            const double f = field.at(x, y) - level;
-            const double fr = field.at(x + 1, y) - level;
-            const double fd = field.at(x, y + 1) - level;
-            QPointF p;
-            if ((f < 0) != (fr < 0))
-                p = QPointF(x + 0.5 + f / (f - fr), y + 0.5);
-            else if ((f < 0) != (fd < 0))
-                p = QPointF(x + 0.5, y + 0.5 + f / (f - fd));
-            else
-                continue;
-            const int cx = int(p.x()) / cell, cy = int(p.y()) / cell;
-            bool near = false;
-            for (int j = cy - 1; j <= cy + 1 && !near; ++j) {
-                for (int i = cx - 1; i <= cx + 1 && !near; ++i) {
-                    if (i < 0 || j < 0 || i >= cols || j >= rows)
-                        continue;
-                    for (const QPointF& q : grid[static_cast<std::size_t>(j) * cols + i]) {
-                        const double dx = q.x() - p.x(), dy = q.y() - p.y();
-                        if (dx * dx + dy * dy < spacing * spacing) {
-                            near = true;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (near)
-                continue;
-            grid[static_cast<std::size_t>(cy) * cols + cx].push_back(p);
-            dots.push_back(p);
-        }
-    }
-    return dots;
-}
-
-struct Layer {
-    std::vector<float> cover;
-    QColor colour;
-};
-
-void composeLayers(QImage& image, const std::vector<Layer>& layers)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * image.width() + x;
-            double r = 0, g = 0, b = 0, a = 0;
-            for (const Layer& layer : layers) {
-                const double c = layer.cover[i] * layer.colour.alphaF();
-                if (c <= a)
-                    continue;
-                a = c;
-                r = layer.colour.redF() * c;
-                g = layer.colour.greenF() * c;
-                b = layer.colour.blueF() * c;
-            }
-            if (a > 0)
-                line[x] = qRgba(int(r * 255 + 0.5), int(g * 255 + 0.5), int(b * 255 + 0.5), int(a * 255 + 0.5));
+            drawTendril(painter, main, ink.motif, 1.45);
+            const auto fork = std::size_t(double(main.size()) * forkAt);
+            const QPointF dir = unit(main[fork + 1] - main[fork]);
+            const std::vector<QPointF> branch =
+                tendril(main[fork], std::atan2(dir.y(), dir.x()) - side * 0.6, -side, length * branchLength);
+            if (clear(branch))
+                drawTendril(painter, branch, ink.motif, 1.2);
+            break;
         }
     }
 }
@@ -232,72 +267,86 @@ QImage paintOutline(const assets::PictureInfo& info)
         paintBlank(image, colour ? QColor(200, 190, 240) : QColor(Qt::white));
         return image;
     }
+    const Ink ink = inkFor(colour);
+    Rng rng(0x5EC7C4u + std::uint64_t(record->Number) * 7919u);
 
     std::vector<QPointF> stars;
     for (const player::StarTarget& target : record->Targets)
         stars.push_back(markerCentre(target));
-    std::vector<std::pair<QPointF, QPointF>> segments;
-    std::vector<bool> joined(stars.size(), false);
-    std::vector<double> lengths;
+    std::vector<std::vector<std::size_t>> neighbours(stars.size());
+    std::vector<Limb> limbs;
+    std::vector<std::pair<std::size_t, std::size_t>> joins;
     for (const player::FigureSegment& segment : record->Segments) {
         const auto a = static_cast<std::size_t>(segment.MarkerA);
         const auto b = static_cast<std::size_t>(segment.MarkerB);
-        if (a >= stars.size() || b >= stars.size())
+        if (a >= stars.size() || b >= stars.size() || a == b)
             continue;
-        segments.emplace_back(stars[a], stars[b]);
-        joined[a] = joined[b] = true;
-        lengths.push_back(std::hypot(stars[b].x() - stars[a].x(), stars[b].y() - stars[a].y()));
+        neighbours[a].push_back(b);
+        neighbours[b].push_back(a);
+        joins.emplace_back(a, b);
+    }
+    const double endRadius = kStarMargin / kReach;
+    auto radiusAt = [&](std::size_t star) {
+        return (neighbours[star].size() == 1 ? kTipMargin : kStarMargin) / kReach;
+    };
+    for (const auto& [a, b] : joins) {
+        const double length = std::hypot(stars[b].x() - stars[a].x(), stars[b].y() - stars[a].y());
+        Limb limb{stars[a], stars[b], radiusAt(a), radiusAt(b), endRadius, 0.5, 0.0};
+        const double swell = std::min(rng.range(1.0, 12.0), length * 0.14);
+        limb.midRadius = std::max(limb.radiusA, limb.radiusB) + swell / kReach;
+        limb.peak = rng.range(0.35, 0.65);
+        limb.bow = std::clamp(rng.range(-0.08, 0.08) * length, -9.0, 9.0);
+        limb.ripple = std::clamp((length - 80) / 600, 0.0, 0.08) * rng.range(0.6, 1.0);
+        limb.rippleCount = std::max(1.0, std::round(length / 170)) + 0.5;
+        limb.ripplePhase = rng.range(0, 2 * std::numbers::pi);
+        limbs.push_back(limb);
+    }
+    if (limbs.empty()) {
+        // A figure without lines: a soft body around all of its stars.
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            limbs.push_back({stars[i], stars[i], endRadius * 1.1, endRadius * 1.1, endRadius * 1.1, 0.5, 0.0});
+            neighbours[i].push_back(i);
+        }
     }
 
-    // The width of the body follows the figure's own scale.
-    double sigma = 18.0;
-    if (!lengths.empty()) {
-        std::sort(lengths.begin(), lengths.end());
-        sigma = std::clamp(lengths[lengths.size() / 2] * 0.2, 13.0, 26.0);
-    }
-
-    std::vector<Layer> layers;
-    if (!segments.empty()) {
-        const Field field = segmentField(info.width, info.height, segments, sigma);
-        const QColor outer = colour ? QColor(255, 236, 190) : QColor(Qt::white);
-        const QColor inner = colour ? QColor(190, 200, 255) : QColor(Qt::white);
-        layers.push_back({levelLine(field, 0.42, 0.85), outer});
-        const Field limbs = segmentField(info.width, info.height, segments, sigma, 6);
-        layers.push_back({levelLine(limbs, 0.8, 0.5), inner});
-        layers.push_back({hatching(field, 0.42, 0.62), inner});
-        composeLayers(image, layers);
+    const BodyField field(info.width, info.height, 48, limbs);
+    const double level = BodyField::levelForReach(kReach);
+    {
         QPainter painter(&image);
-        const QColor dotColour = colour ? QColor(200, 170, 255) : QColor(Qt::white);
-        for (const QPointF& dot : dotsAlong(field, 0.07, 9.0))
-            paintDot(painter, dot, dotColour);
-    } else {
-        // A figure without lines: a dotted contour around its stars.
-        std::vector<std::pair<QPointF, QPointF>> points;
-        for (const QPointF& star : stars)
-            points.emplace_back(star, star);
-        const Field field = segmentField(info.width, info.height, points, 22.0);
-        QPainter painter(&image);
-        const QColor dotColour = colour ? QColor(200, 170, 255) : QColor(Qt::white);
-        for (const QPointF& dot : dotsAlong(field, 0.2, 8.0))
-            paintDot(painter, dot, dotColour);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const std::vector<QPointF>& loop : field.levelLoops(level)) {
+            const Stroke stroke = outline::smoothLoop(loop, field, 6.0);
+            if (stroke.area < 320)
+                continue;  // a pinhole between limbs
+            Companion companion;
+            companion.period = rng.range(70, 110);
+            companion.phase = rng.range(0, 2 * std::numbers::pi);
+            drawSilhouette(painter, stroke, companion, stars, ink);
+        }
+        drawFreeEnds(painter, field, level, stars, neighbours, ink, rng);
     }
 
-    // Rings where the stars land: a full ring for the stars of the figure,
-    // a dotted one for stars that stand alone.
+    // Rings where the stars land, each in a small clearing of its own: a
+    // full ring for the stars of the figure, a dotted one for stars that
+    // stand alone.
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPointF& star : stars)
+        painter.drawEllipse(star, kRing + 1.8, kRing + 1.8);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(Qt::NoBrush);
-    const double ring = kMarkerSize * 0.68;
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        const QColor ringColour = colour ? QColor(170, 235, 255) : QColor(Qt::white);
-        if (joined[i]) {
-            painter.setPen(QPen(ringColour, 1.3));
-            painter.drawEllipse(stars[i], ring, ring);
+        if (!neighbours[i].empty()) {
+            painter.setPen(QPen(ink.ring, 1.3));
+            painter.drawEllipse(stars[i], kRing, kRing);
         } else {
             for (int k = 0; k < 12; ++k) {
                 const double a = k * std::numbers::pi / 6;
-                paintDot(painter, QPointF(stars[i].x() + ring * std::cos(a), stars[i].y() + ring * std::sin(a)),
-                         ringColour);
+                paintDot(painter, QPointF(stars[i].x() + kRing * std::cos(a), stars[i].y() + kRing * std::sin(a)),
+                         ink.ring);
             }
         }
     }
