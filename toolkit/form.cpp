@@ -73,14 +73,25 @@ Control::Control(Form& form, QString name, int index)
 
 Control::~Control() = default;
 
+bool Control::painted() const
+{
+    const ControlKind k = kind();
+    return k == ControlKind::Label || k == ControlKind::Image;  // text boxes and buttons never show
+}
+
 void Control::invalidate()
 {
-    if (!visible_)
+    if (visible_ && painted())
+        form_.invalidateTwips(paintArea());
+}
+
+void Control::beginChange()
+{
+    if (changePending_ || !visible_ || !painted())
         return;
-    const ControlKind k = kind();
-    if (k != ControlKind::Label && k != ControlKind::Image)
-        return;  // text boxes and buttons are never painted
-    form_.invalidateTwips(paintArea());
+    form_.invalidateTwips(paintArea());  // where it shows now
+    changePending_ = true;
+    form_.controlChanging(*this);
 }
 
 void Control::setLeft(float twips)
@@ -102,7 +113,7 @@ void Control::setVisible(bool visible)
     if (visible == visible_)
         return;
     visible_ = true;
-    invalidate();
+    beginChange();
     visible_ = visible;
 }
 
@@ -145,9 +156,9 @@ void Label::setForeColor(OleColor color)
 {
     if (color == foreColor_)
         return;
+    beginChange();
     foreColor_ = color;
     captionImageValid_ = false;
-    invalidate();
 }
 
 void Label::setFont(const QString& face, double points)
@@ -178,9 +189,9 @@ void Label::setAlignment(Alignment alignment)
 {
     if (alignment == alignment_)
         return;
+    beginChange();
     alignment_ = alignment;
     captionImageValid_ = false;
-    invalidate();
 }
 
 float Label::Width() const
@@ -253,6 +264,15 @@ const QImage& Label::captionImage(qreal devicePixelRatio) const
 Image::Image(Form& form, QString name, int index) : Control(form, std::move(name), index) {}
 
 namespace {
+// The picture in the format painting blends fastest. A picture handed over
+// as a temporary is converted in place where Qt can (a decoded GIF is ARGB32),
+// so that decoding a large picture never holds two copies of it.
+QImage forPainting(QImage&& picture)
+{
+    if (picture.isNull() || picture.format() == QImage::Format_ARGB32_Premultiplied)
+        return std::move(picture);
+    return std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
 QImage forPainting(const QImage& picture)
 {
     if (picture.isNull() || picture.format() == QImage::Format_ARGB32_Premultiplied)
@@ -266,6 +286,7 @@ void Image::setPicture(const QImage& picture)
     change([&] {
         picture_ = forPainting(picture);
         loader_ = nullptr;
+        decoded_ = true;
         pictureSize_ = picture_.size();
         if (!picture_.isNull()) {
             width_ = static_cast<float>(pictureSize_.width()) * TwipsPerPixel;
@@ -279,6 +300,7 @@ void Image::setPictureLoader(QSize pixelSize, std::function<QImage()> loader)
     change([&] {
         picture_ = QImage();
         loader_ = std::move(loader);
+        decoded_ = !loader_;
         pictureSize_ = pixelSize;
         if (pixelSize.isValid()) {
             width_ = static_cast<float>(pixelSize.width()) * TwipsPerPixel;
@@ -289,12 +311,19 @@ void Image::setPictureLoader(QSize pixelSize, std::function<QImage()> loader)
 
 const QImage& Image::picture() const
 {
-    if (loader_) {
-        const std::function<QImage()> load = std::move(loader_);
-        loader_ = nullptr;
-        picture_ = forPainting(load());
+    if (!decoded_) {
+        decoded_ = true;  // set first: a loader that fails is not retried at once
+        picture_ = forPainting(loader_());
     }
     return picture_;
+}
+
+void Image::releaseWhileHidden()
+{
+    if (loader_ && decoded_) {
+        picture_ = QImage();
+        decoded_ = false;
+    }
 }
 
 void Image::setWidth(float twips)
@@ -702,12 +731,34 @@ QRegion unite(const QRect* rects, std::size_t count)
 
 void Form::invalidateTwips(const QRectF& twips) { invalidatePixels(pixelsTouched(twips)); }
 
+void Form::controlChanging(Control& control)
+{
+    const bool first = !hasDirtyRegion();
+    changingControls_.push_back(&control);
+    if (first && onChanged)
+        onChanged();
+}
+
 void Form::invalidateAll() { invalidatePixels(QRect(QPoint(0, 0), pixelSize())); }
 
 QRegion Form::takeDirtyRegion()
 {
     QRegion taken;
     taken.swap(dirty_);
+    // Where the changed controls show now; a hidden one may drop what it
+    // keeps for painting.
+    const QRect formArea(QPoint(0, 0), pixelSize());
+    for (Control* control : changingControls_) {
+        control->changePending_ = false;
+        if (control->Visible()) {
+            const QRect area = pixelsTouched(control->paintArea()) & formArea;
+            if (!area.isEmpty())
+                pendingDirty_.push_back(area);
+        } else {
+            control->releaseWhileHidden();
+        }
+    }
+    changingControls_.clear();
     if (!pendingDirty_.empty()) {
         taken = taken.united(unite(pendingDirty_.data(), pendingDirty_.size()));
         pendingDirty_.clear();

@@ -52,26 +52,38 @@ protected:
     Control(Form& form, QString name, int index);
     // Marks the control's current area for repaint when it is visible.
     void invalidate();
+    // Call before any change that can alter what the control shows. The area
+    // it shows now is reported once; the area it shows after the changes is
+    // reported when the form's dirty region is taken, so a control moved by
+    // several assignments in one go repaints only where it was and where it
+    // ends up, never the places in between.
+    void beginChange();
+    // Called when the form's dirty region is taken and the control, changed
+    // since the last take, is hidden: it may drop what it keeps only for
+    // painting.
+    virtual void releaseWhileHidden() {}
     // The area that painting the control may touch, in twips.
     virtual QRectF paintArea() const { return bounds(); }
     // Wraps a change of size or look: repaints the old and the new area.
     template <typename F> void change(F&& apply)
     {
-        invalidate();
+        beginChange();
         apply();
-        invalidate();
     }
 
     float width_ = 0;
     float height_ = 0;
 
 private:
+    friend class Form;
+    bool painted() const;  // a label or a picture: the kinds that show
     Form& form_;
     QString name_;
     int index_;
     float left_ = 0;
     float top_ = 0;
     bool visible_ = true;
+    bool changePending_ = false;  // its new area is reported on the next take
 };
 
 // A text label with a transparent background. An auto-sizing label measures
@@ -132,7 +144,10 @@ private:
 // resized, and shows the picture unscaled at its top-left corner with the
 // picture's transparency honoured. A picture can be given lazily with its
 // pixel size, so that a form with hundreds of pictures loads at once and
-// decodes each one the first time it is painted.
+// decodes each one the first time it is painted. A lazy picture is decoded
+// only while it is needed: once its control has been hidden (and the view
+// has taken the area to repaint), the decoded pixels are dropped and the
+// picture is decoded again the next time it is painted.
 class Image final : public Control {
 public:
     Image(Form& form, QString name, int index);
@@ -146,10 +161,17 @@ public:
     void setWidth(float twips);
     void setHeight(float twips);
 
+    // Whether the picture's pixels are held decoded now.
+    bool pictureDecoded() const { return decoded_; }
+
+protected:
+    void releaseWhileHidden() override;
+
 private:
     QSize pictureSize_;
     mutable QImage picture_;
-    mutable std::function<QImage()> loader_;
+    mutable bool decoded_ = false;
+    std::function<QImage()> loader_;
 };
 
 // A text box: only its text matters to the show.
@@ -287,14 +309,21 @@ public:
 
     // --- Change tracking for the view: what must be repainted, in logical
     // pixels. onChanged is called when the first change after a take arrives.
+    // A changed control's new area is worked out at the take, so the region
+    // taken may be empty (a control changed wholly off the form).
     void invalidateTwips(const QRectF& twips);
     void invalidateAll();
     QRegion takeDirtyRegion();
-    bool hasDirtyRegion() const { return !dirty_.isEmpty() || !pendingDirty_.empty(); }
+    bool hasDirtyRegion() const
+    {
+        return !dirty_.isEmpty() || !pendingDirty_.empty() || !changingControls_.empty();
+    }
     std::function<void()> onChanged;
     std::function<void(WindowState)> onWindowStateChanged;
 
 private:
+    friend class Control;
+    void controlChanging(Control& control);
     template <typename T> T& add(const QString& name, int index);
     template <typename T> T& get(const QString& name, int index) const;
     QPointF toPixels(float x, float y) const;
@@ -324,6 +353,7 @@ private:
     qreal dpr_ = 1.0;
     QRegion dirty_;
     std::vector<QRect> pendingDirty_;  // gathered cheaply, merged into dirty_ on take
+    std::vector<Control*> changingControls_;  // their current areas join the next take
     bool drawingBlank_ = true;
     QHash<QPair<QString, int>, Control*> byName_;
 };

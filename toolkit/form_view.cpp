@@ -57,6 +57,9 @@ FormView::FormView(Form& form, QWidget* parent) : QWidget(parent), form_(form)
         resize(size);
     if (form_.windowState() != WindowState::Normal)
         applyWindowState();
+    // Changes made before the view existed raised no notice; take them too.
+    if (form_.hasDirtyRegion())
+        QMetaObject::invokeMethod(this, &FormView::flush, Qt::QueuedConnection);
 }
 
 FormView::~FormView()

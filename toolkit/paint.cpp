@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -26,9 +27,30 @@ struct Visible {
     QRect area;
 };
 
-// The labels and pictures that show, bottom first, with their pixel areas
-// (a label's is its painted caption, which may reach below its bounds).
-std::vector<Visible> visibleControls(const Form& form, const QRect& within, qreal dpr)
+// Whether two non-empty rectangles share a pixel; inline, as it runs for
+// every control and every rectangle of a repaint.
+inline bool overlaps(const QRect& a, const QRect& b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Whether a non-empty rectangle shares a pixel with any of the sorted,
+// disjoint rectangles (ordered by top).
+bool overlapsAny(const QRect& area, const std::vector<QRect>& rects)
+{
+    for (const QRect& r : rects) {
+        if (r.top() > area.bottom())
+            break;
+        if (overlaps(area, r))
+            return true;
+    }
+    return false;
+}
+
+// The labels and pictures that show over any of `rects`, bottom first, with
+// their pixel areas (a label's is its painted caption, which may reach below
+// its bounds).
+std::vector<Visible> visibleControls(const Form& form, const std::vector<QRect>& rects, qreal dpr)
 {
     std::vector<Visible> out;
     for (const auto& owned : form.controls()) {
@@ -39,17 +61,70 @@ std::vector<Visible> visibleControls(const Form& form, const QRect& within, qrea
         if (kind != ControlKind::Label && kind != ControlKind::Image)
             continue;  // text boxes and buttons are never painted
         QRect area = controlPixels(control);
-        if (kind == ControlKind::Label && !area.isEmpty()) {
+        if (area.isEmpty())
+            continue;
+        if (kind == ControlKind::Label) {
             const QImage& caption = static_cast<const Label&>(control).captionImage(dpr);
             area.setSize((QSizeF(caption.size()) / dpr).toSize());
+            if (area.isEmpty())
+                continue;
         }
-        if (area.intersects(within))
+        if (overlapsAny(area, rects))
             out.push_back({&control, area});
     }
     return out;
 }
 
-void paintRect(QPainter& painter, const Form& form, const QRect& target, const std::vector<Visible>& controls)
+// The rectangles of a region with the pieces that one rectangle of the same
+// width was cut into rejoined. A region keeps its rectangles in horizontal
+// bands, so a small area is cut wherever the band of any other area starts
+// or ends; many small areas spread over the screen (markers on a ring) make
+// several times more pieces than areas. The result covers exactly the same
+// pixels, without overlaps, sorted by top.
+std::vector<QRect> rejoinBands(const QRegion& region)
+{
+    std::vector<QRect> out;
+    out.reserve(static_cast<std::size_t>(region.rectCount()));
+    // Indices into `out` of the rectangles that end at the previous band's
+    // bottom, in x order, and of those ending at the current band's.
+    std::vector<std::size_t> previous, current;
+    int bandTop = 0;
+    int previousBottom = 0;
+    std::size_t scan = 0;  // position in `previous` for the current band
+    bool first = true;
+    for (const QRect& r : region) {
+        if (first || r.top() != bandTop) {
+            if (!first) {
+                previousBottom = out[current.front()].bottom();
+                previous.swap(current);
+            }
+            current.clear();
+            scan = 0;
+            bandTop = r.top();
+            first = false;
+            if (!previous.empty() && previousBottom != bandTop - 1)
+                previous.clear();  // a gap: nothing continues
+        }
+        // Both lists run left to right: a two-pointer walk finds a piece of
+        // the band above with the same left and right edges.
+        while (scan < previous.size() && out[previous[scan]].left() < r.left())
+            ++scan;
+        if (scan < previous.size() && out[previous[scan]].left() == r.left()
+            && out[previous[scan]].right() == r.right()) {
+            out[previous[scan]].setBottom(r.bottom());
+            current.push_back(previous[scan]);
+            ++scan;
+        } else {
+            current.push_back(out.size());
+            out.push_back(r);
+        }
+    }
+    std::stable_sort(out.begin(), out.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    return out;
+}
+
+void paintRect(QPainter& painter, const Form& form, const QRect& target, const std::vector<Visible>& controls,
+               qreal deviceRatio)
 {
     painter.setClipRect(target);
     painter.fillRect(target, toQColor(form.BackColor()));
@@ -63,12 +138,11 @@ void paintRect(QPainter& painter, const Form& form, const QRect& target, const s
         const QRectF source(target.x() * dpr, target.y() * dpr, target.width() * dpr, target.height() * dpr);
         painter.drawImage(QRectF(target), drawing, source);
     }
-    const qreal dpr = painter.device()->devicePixelRatioF();
     for (const Visible& v : controls) {
-        if (!v.area.intersects(target))
+        if (!overlaps(v.area, target))
             continue;
         if (v.control->kind() == ControlKind::Label) {
-            const QImage& caption = static_cast<const Label*>(v.control)->captionImage(dpr);
+            const QImage& caption = static_cast<const Label*>(v.control)->captionImage(deviceRatio);
             if (!caption.isNull())
                 painter.drawImage(v.area.topLeft(), caption);
         } else {
@@ -95,11 +169,12 @@ void paintForm(QPainter& painter, const Form& form, const QRegion& region)
     const QRegion target = region & QRect(QPoint(0, 0), form.pixelSize());
     if (target.isEmpty())
         return;
-    const std::vector<Visible> controls =
-        visibleControls(form, target.boundingRect(), painter.device()->devicePixelRatioF());
+    const std::vector<QRect> rects = rejoinBands(target);
+    const qreal dpr = painter.device()->devicePixelRatioF();
+    const std::vector<Visible> controls = visibleControls(form, rects, dpr);
     painter.save();
-    for (const QRect& rect : target)
-        paintRect(painter, form, rect, controls);
+    for (const QRect& rect : rects)
+        paintRect(painter, form, rect, controls, dpr);
     painter.restore();
 }
 

@@ -4,8 +4,11 @@
 #include "toolkit/form.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <set>
 #include <utility>
 
@@ -290,6 +293,103 @@ TEST_F(Composition, PaintingStaysWithinTheClip)
     EXPECT_EQ(canvas.pixelColor(14, 14), QColor(Qt::red));
     EXPECT_EQ(canvas.pixelColor(15, 15), QColor(Qt::black));
     EXPECT_EQ(canvas.pixelColor(9, 9), QColor(Qt::black));
+}
+
+TEST_F(Composition, PaintingARegionPaintsExactlyItsPixels)
+{
+    // Scattered, overlapping areas make a region of many bands; each case is
+    // painted red over black and must cover the region's pixels, no more.
+    form.setSize(120 * 15, 80 * 15);
+    form.setBackColor(tk::RGB(255, 0, 0));
+    auto ring = [](int count, int w, int h) {
+        QRegion r;
+        for (int i = 0; i < count; ++i) {
+            const double a = i * 6.283 / count;
+            r += QRect(static_cast<int>(55 + 45 * std::cos(a)), static_cast<int>(35 + 28 * std::sin(a)), w, h);
+        }
+        return r;
+    };
+    const std::vector<QRegion> cases = {
+        QRegion(QRect(10, 10, 5, 5)),
+        QRegion(QRect(0, 0, 10, 10)) + QRect(5, 5, 10, 10) + QRect(30, 2, 4, 30),
+        ring(71, 6, 6),
+        ring(20, 9, 4) + ring(33, 3, 11),
+        QRegion(QRect(5, 5, 10, 3)) + QRect(5, 12, 10, 3),  // one above the other, a gap between
+        QRegion(QRect(100, 70, 50, 50)),  // partly outside the form
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        QImage canvas(130, 90, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::black);
+        QPainter painter(&canvas);
+        tk::paintForm(painter, form, cases[c]);
+        painter.end();
+        const QRegion expected = cases[c] & QRect(0, 0, 120, 80);
+        int wrong = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                wrong += (canvas.pixel(x, y) == 0xFFFF0000u) != expected.contains(QPoint(x, y));
+        EXPECT_EQ(wrong, 0) << "case " << c;
+    }
+}
+
+TEST_F(Composition, RepaintingTheReportedAreasKeepsTheWindowEqualToAFullRender)
+{
+    // A window that repaints only what the model reports must look the same
+    // as a fresh render after every change: markers moved by Left then Top
+    // around a ring, pictures shown and hidden, a caption changed.
+    form.setSize(160 * 15, 100 * 15);
+    form.setBackColor(tk::RGB(0, 0, 40));
+    form.setScaleMode(tk::ScaleMode::Pixels);
+    for (int x = 0; x < 160; x += 7)
+        form.Line(x, 0, 159 - x, 99, tk::RGB(90, 90, 255));
+    std::vector<tk::Image*> pictures;
+    for (int i = 0; i < 3; ++i) {
+        tk::Image& image = form.addImage("Picture", i);
+        const QColor colour = QColor::fromHsv(i * 100, 255, 200);
+        image.setPictureLoader(QSize(30, 20), [colour] { return solid(30, 20, colour); });
+        image.setLeft(static_cast<float>(i * 40 * 15 + 10 * 15));
+        image.setTop(30 * 15);
+        pictures.push_back(&image);
+    }
+    std::vector<tk::Label*> markers;
+    for (int i = 0; i < 24; ++i) {
+        tk::Label& marker = form.addLabel("Marker", i);
+        marker.setAutoSize(true);
+        marker.setForeColor(tk::RGB(255, 255, 192));
+        marker.setCaption(QStringLiteral("*"));
+        markers.push_back(&marker);
+    }
+    tk::Label& caption = form.addLabel("Caption");
+    caption.setWidth(60 * 15);
+    caption.setHeight(15 * 15);
+    caption.setForeColor(tk::RGB(255, 255, 255));
+    caption.setCaption("one");
+
+    QImage frame = tk::renderForm(form);
+    form.takeDirtyRegion();
+    const std::vector<std::function<void(int)>> steps = {
+        [&](int t) {  // the ring turns: Left then Top, as the show sets them
+            for (std::size_t i = 0; i < markers.size(); ++i) {
+                const double a = (t * 3 - static_cast<int>(i) * 15) / 57.0;
+                markers[i]->setLeft(static_cast<float>((70 + 55 * std::cos(a)) * 15));
+                markers[i]->setTop(static_cast<float>((42 + 35 * std::sin(a)) * 15));
+            }
+        },
+        [&](int t) { pictures[static_cast<std::size_t>(t % 3)]->setVisible(t % 2 == 0); },
+        [&](int t) {
+            caption.setCaption(t % 2 ? "two" : "three");
+            caption.setLeft(static_cast<float>((t % 5) * 150));
+        },
+    };
+    for (int t = 0; t < 12; ++t) {
+        for (const auto& step : steps)
+            step(t);
+        const QRegion dirty = form.takeDirtyRegion();
+        QPainter painter(&frame);
+        tk::paintForm(painter, form, dirty);
+        painter.end();
+        ASSERT_EQ(frame, tk::renderForm(form)) << "tick " << t;
+    }
 }
 
 } // namespace

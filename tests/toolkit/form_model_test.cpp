@@ -168,6 +168,116 @@ TEST_F(FormModel, ChangesReportOldAndNewAreaAndRepeatsReportNothing)
     EXPECT_TRUE(form.takeDirtyRegion().contains(QRect(200, 20, 10, 10)));
 }
 
+TEST_F(FormModel, ControlChangedSeveralTimesRepaintsWhereItWasAndWhereItEndsOnly)
+{
+    tk::Label& label = form.addLabel("L");
+    label.setWidth(150);   // 10 px
+    label.setHeight(150);
+    label.setLeft(300);    // at pixel (20, 20)
+    label.setTop(300);
+    form.takeDirtyRegion();
+    changes = 0;
+
+    // Left, then top, then the caption: the corner (100, 20) it passed through
+    // never showed it.
+    label.setLeft(1500);
+    label.setTop(1500);
+    label.setCaption("x");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(form.hasDirtyRegion());
+    const QRegion moved = form.takeDirtyRegion();
+    EXPECT_TRUE(moved.contains(QRect(20, 20, 10, 10)));
+    EXPECT_TRUE(moved.contains(QRect(100, 100, 10, 10)));
+    EXPECT_FALSE(moved.contains(QPoint(105, 25)));
+    EXPECT_FALSE(form.hasDirtyRegion());
+
+    // Hidden, moved and shown again before the take: the old and new places.
+    label.setVisible(false);
+    label.setLeft(3000);
+    label.setVisible(true);
+    const QRegion shown = form.takeDirtyRegion();
+    EXPECT_TRUE(shown.contains(QRect(100, 100, 10, 10)));
+    EXPECT_TRUE(shown.contains(QRect(200, 100, 10, 10)));
+    EXPECT_FALSE(shown.contains(QPoint(150, 105)));
+
+    // Moved, then hidden: only where it showed.
+    label.setLeft(4500);
+    label.setVisible(false);
+    const QRegion hidden = form.takeDirtyRegion();
+    EXPECT_TRUE(hidden.contains(QRect(200, 100, 10, 10)));
+    EXPECT_FALSE(hidden.contains(QPoint(305, 105)));
+
+    // Changed while the form is empty, then the form gets its size: the
+    // new area is reported at the take (a window created later finds it).
+    tk::Form fresh("frmFresh", scheduler);
+    tk::Label& late = fresh.addLabel("L");
+    late.setWidth(150);
+    late.setHeight(150);
+    late.setLeft(150);
+    fresh.setSize(100 * 15, 100 * 15);
+    EXPECT_TRUE(fresh.hasDirtyRegion());
+    EXPECT_TRUE(fresh.takeDirtyRegion().contains(QRect(10, 0, 10, 10)));
+}
+
+TEST_F(FormModel, LazyPictureIsDecodedOnlyWhileItShows)
+{
+    int loads = 0;
+    QImage red(4, 3, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    tk::Image& lazy = form.addImage("Lazy");
+    lazy.setPictureLoader(QSize(4, 3), [&] {
+        ++loads;
+        return red;
+    });
+    EXPECT_EQ(lazy.Width(), 60.0f);
+    EXPECT_FALSE(lazy.pictureDecoded());
+    EXPECT_EQ(loads, 0);
+
+    auto shownPixel = [&] { return tk::renderForm(form).pixelColor(1, 1); };
+    EXPECT_EQ(shownPixel(), QColor(Qt::red));
+    EXPECT_EQ(shownPixel(), QColor(Qt::red));
+    EXPECT_EQ(loads, 1);  // decoded once while it shows
+    EXPECT_TRUE(lazy.pictureDecoded());
+
+    // Hidden and shown again before the repaint: kept.
+    lazy.setVisible(false);
+    lazy.setVisible(true);
+    form.takeDirtyRegion();
+    EXPECT_TRUE(lazy.pictureDecoded());
+
+    // Hidden through a repaint: dropped, and decoded again when shown.
+    lazy.setVisible(false);
+    EXPECT_TRUE(lazy.pictureDecoded());  // until the view takes the area
+    form.takeDirtyRegion();
+    EXPECT_FALSE(lazy.pictureDecoded());
+    EXPECT_EQ(shownPixel(), QColor(Qt::black));
+    lazy.setVisible(true);
+    EXPECT_EQ(shownPixel(), QColor(Qt::red));
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(lazy.picture().size(), QSize(4, 3));
+
+    // A picture given outright cannot be decoded again: it is kept.
+    tk::Image& eager = form.addImage("Eager");
+    eager.setPicture(red);
+    eager.setLeft(150);
+    eager.setVisible(false);
+    form.takeDirtyRegion();
+    eager.setVisible(true);
+    EXPECT_TRUE(eager.pictureDecoded());
+    EXPECT_EQ(tk::renderForm(form).pixelColor(11, 1), QColor(Qt::red));
+
+    // A loader that yields nothing is not asked again on every paint.
+    tk::Image& broken = form.addImage("Broken");
+    int failures = 0;
+    broken.setPictureLoader(QSize(2, 2), [&] {
+        ++failures;
+        return QImage();
+    });
+    tk::renderForm(form);
+    tk::renderForm(form);
+    EXPECT_EQ(failures, 1);
+}
+
 TEST_F(FormModel, SetSizeRaisesResizeOnlyOnAChangeAndKeepsTheDrawing)
 {
     int resizes = 0;

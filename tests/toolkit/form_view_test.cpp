@@ -84,6 +84,31 @@ TEST_F(View, RepaintsWhatTheModelReportsOnceTheEventReturns)
     EXPECT_EQ(shown.pixelColor(2, 2), QColor(Qt::black));
 }
 
+TEST_F(View, ShowsWhatTheFormBecameBeforeTheViewExisted)
+{
+    // A form loaded before its window: its changes raised no notice yet.
+    QImage red(5, 5, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    tk::Image& picture = form.addImage("Image1");
+    picture.setPicture(red);
+    picture.setLeft(300);
+    form.setSize(60 * 15, 40 * 15);
+    ASSERT_TRUE(form.hasDirtyRegion());
+
+    tk::FormView view(form);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.hasDirtyRegion());
+
+    // Later changes are still repainted.
+    picture.setTop(300);
+    QApplication::processEvents();
+    EXPECT_FALSE(form.hasDirtyRegion());
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(22, 22), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(22, 2), QColor(Qt::black));
+}
+
 TEST_F(View, MaximizedIsBorderlessFullScreenAndSizesTheFormAtOnce)
 {
     tk::FormView view(form);
