@@ -9,6 +9,7 @@
 // reports the largest number of bytes of decoded pictures held at once
 // (counter peak_picture_bytes) and how often a picture was decoded.
 
+#include "support/full_hd_show.h"
 #include "shell/frm_star.h"
 #include "shell/settings.h"
 #include "toolkit/fonts.h"
@@ -25,20 +26,12 @@
 
 namespace {
 
-constexpr float ScreenW = 1920 * 15.0f;
-constexpr float ScreenH = 1080 * 15.0f;
-
 void BM_StartupToFirstFrame(benchmark::State& state)
 {
     for (auto _ : state) {
         tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};
         shell::SaverSettings settings;
-        settings.GroupCode = player::Group_All;
-        tk::setRandomSource(nullptr);
-        tk::Screen::setSize(ScreenW, ScreenH);
-        auto frm = std::make_unique<shell::FrmStar>(settings, scheduler);
-        frm->Form_Load();
-        frm->form().setSize(ScreenW, ScreenH);
+        auto frm = bench_support::loadFullHdShow(settings, scheduler);
         QImage frame(1920, 1080, QImage::Format_ARGB32_Premultiplied);
         {
             QPainter painter(&frame);
@@ -58,13 +51,9 @@ void BM_DecodedPicturesOverShow(benchmark::State& state)
     for (auto _ : state) {
         tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};
         shell::SaverSettings settings;
-        settings.GroupCode = player::Group_All;
-        tk::setRandomSource(nullptr);
-        tk::Screen::setSize(ScreenW, ScreenH);
-        shell::FrmStar frm(settings, scheduler);
-        frm.Form_Load();
+        auto show = bench_support::loadFullHdShow(settings, scheduler);
+        shell::FrmStar& frm = *show;
         tk::Form& form = frm.form();
-        form.setSize(ScreenW, ScreenH);
         std::vector<const tk::Image*> images;
         for (const auto& control : form.controls())
             if (control->kind() == tk::ControlKind::Image)
@@ -103,15 +92,3 @@ void BM_DecodedPicturesOverShow(benchmark::State& state)
 BENCHMARK(BM_DecodedPicturesOverShow)->Arg(120)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tk::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
