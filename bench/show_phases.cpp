@@ -5,12 +5,10 @@
 #include "shell/frm_star.h"
 #include "shell/settings.h"
 #include "shell/stardust.h"
-#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/random.h"
 #include "toolkit/scheduler.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>

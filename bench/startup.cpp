@@ -12,12 +12,10 @@
 #include "support/full_hd_show.h"
 #include "shell/frm_star.h"
 #include "shell/settings.h"
-#include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/random.h"
 #include "toolkit/scheduler.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>

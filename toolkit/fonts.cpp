@@ -8,11 +8,9 @@
 
 namespace tk {
 
-namespace {
-
 // A paint device of exactly 96 dpi: text measured against it has the size it
 // is drawn at on the form's 96-dpi drawing surface.
-const QImage& logicalDevice()
+const QImage& logicalPaintDevice()
 {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -22,8 +20,6 @@ const QImage& logicalDevice()
     }();
     return device;
 }
-
-} // namespace
 
 void installFontSubstitutions()
 {
@@ -54,7 +50,7 @@ QFont makeFont(const QString& face, double points, bool bold)
 
 QSizeF measureCaption(const QFont& font, const QString& text)
 {
-    const QFontMetricsF metrics(font, &logicalDevice());
+    const QFontMetricsF metrics(font, &logicalPaintDevice());
     const double width = text.isEmpty() ? 0.0 : metrics.horizontalAdvance(text) * TwipsPerPixel;
     return QSizeF(width, font.pointSizeF() * TwipsPerPoint);
 }
@@ -62,7 +58,7 @@ QSizeF measureCaption(const QFont& font, const QString& text)
 float lineHeightTwips(const QFont& font)
 {
     // Whole pixels, so that successive printed lines keep an even pitch.
-    const QFontMetricsF metrics(font, &logicalDevice());
+    const QFontMetricsF metrics(font, &logicalPaintDevice());
     return static_cast<float>(std::round(metrics.lineSpacing()) * TwipsPerPixel);
 }
 

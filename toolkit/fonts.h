@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QSizeF>
 #include <QString>
 
@@ -11,6 +12,9 @@ inline const QString FacePGothic = QStringLiteral("ＭＳ Ｐゴシック");  //
 inline const QString FaceGothic = QStringLiteral("ＭＳ ゴシック");     // fixed-pitch Gothic
 inline const QString FacePMincho = QStringLiteral("ＭＳ Ｐ明朝");      // proportional Mincho
 inline const QString FaceMincho = QStringLiteral("ＭＳ 明朝");         // fixed-pitch Mincho
+
+// A 1 x 1 image of exactly 96 dpi, to measure text against (QFontMetricsF).
+const QImage& logicalPaintDevice();
 
 // Maps the four face names onto the installed IPA fonts (QFont substitutions).
 // Safe to call more than once; every QFont made afterwards resolves through it.

@@ -38,18 +38,6 @@ QRect pixelsTouched(const QRectF& twips)
 std::optional<float> gScreenWidth;
 std::optional<float> gScreenHeight;
 
-// A paint device of exactly 96 dpi, for text metrics.
-const QImage& logicalDevice()
-{
-    static const QImage device = [] {
-        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        return image;
-    }();
-    return device;
-}
-
 } // namespace
 
 QSize controlPixelSize(float widthTwips, float heightTwips)
@@ -129,7 +117,7 @@ void Label::remeasure()
     captionImageValid_ = false;
     if (autoSize_) {
         measured_ = measureCaption(font_, caption_);
-        inkHeight_ = static_cast<float>(std::ceil(QFontMetricsF(font_, &logicalDevice()).height() - 1e-6))
+        inkHeight_ = static_cast<float>(std::ceil(QFontMetricsF(font_, &logicalPaintDevice()).height() - 1e-6))
             * TwipsPerPixel;
     }
 }
