@@ -110,6 +110,18 @@ find_window() {  # find_window SECONDS SEARCH-ARGS... -> sets $window
   return 1
 }
 
+key_ends_with_zero() {  # key_ends_with_zero WINDOW PID KEY NAME
+  xdotool windowfocus "$1" >/dev/null 2>&1
+  sleep 0.3
+  xdotool key "$3"
+  if wait_exit "$2" 10; then
+    if [ "$status" -eq 0 ]; then pass "$4"; else fail "$4: exit status $status"; fi
+  else
+    fail "$4: still running 10 s after the key"
+    kill -KILL "$2" 2>/dev/null
+  fi
+}
+
 ends_at_once_without_window() {  # NAME ARGS...
   local name=$1
   shift
@@ -153,14 +165,7 @@ if find_window 20 --pid "$show"; then
 
   if running "$show"; then pass "the show goes on after the other copies"; else fail "the show ended early"; fi
 
-  xdotool windowfocus "$window" >/dev/null 2>&1
-  sleep 0.3
-  xdotool key a
-  if wait_exit "$show" 10; then
-    if [ "$status" -eq 0 ]; then pass "a key press ends the show with status 0"; else fail "the show ended with status $status"; fi
-  else
-    fail "a key press did not end the show within 10 s"
-  fi
+  key_ends_with_zero "$window" "$show" a "a key press ends the show with status 0"
 else
   fail "/s opened no visible window within 20 s"
   kill -KILL "$show" 2>/dev/null
@@ -176,14 +181,7 @@ ends_at_once_without_window "-s is no switch" -s
 start_program " /a"
 if find_window 15 --name '^Velmora$'; then
   pass "/a shows a message box titled Velmora"
-  xdotool windowfocus "$window" >/dev/null 2>&1
-  sleep 0.3
-  xdotool key Return
-  if wait_exit "$pid" 10; then
-    if [ "$status" -eq 0 ]; then pass "Return closes the message and the program ends with 0"; else fail "/a ended with status $status"; fi
-  else
-    fail "/a still running after Return"
-  fi
+  key_ends_with_zero "$window" "$pid" Return "Return closes the message and the program ends with 0"
 else
   fail "/a showed no window titled Velmora within 15 s"
 fi
@@ -254,14 +252,7 @@ if command -v import >/dev/null 2>&1 && command -v convert >/dev/null 2>&1; then
     else
       fail "no story page seen (blue $core, cyan $rim, white $stars, text $text)"
     fi
-    xdotool windowfocus "$window" >/dev/null 2>&1
-    sleep 0.3
-    xdotool key space
-    if wait_exit "$show" 10 && [ "$status" -eq 0 ]; then
-      pass "a key press on the story page ends the show with 0"
-    else
-      fail "the story page did not end on a key press (status ${status:-none})"
-    fi
+    key_ends_with_zero "$window" "$show" space "a key press on the story page ends the show with 0"
   else
     fail "/s with the group of all constellations opened no window"
     kill -KILL "$show" 2>/dev/null
