@@ -1,6 +1,6 @@
 #include "catalogue/catalogue.h"
 
-#include "catalogue/group_files.h"
+#include "catalogue/record_files.h"
 
 #include <algorithm>
 #include <array>
@@ -22,13 +22,14 @@ const Index& index()
 {
     static const Index built = [] {
         Index result;
-        using GroupFile = std::span<const player::ConstellationRecord> (*)();
-#define VELMORA_LIST_GROUP_FILE(function) &groups::function,
-        constexpr GroupFile files[] = {VELMORA_CATALOGUE_GROUP_FILES(VELMORA_LIST_GROUP_FILE)};
-#undef VELMORA_LIST_GROUP_FILE
-        for (GroupFile file : files)
-            for (const player::ConstellationRecord& record : file())
-                result.inOrder.push_back(&record);
+        using RecordFile = const player::ConstellationRecord* (*)();
+#define VELMORA_LIST_RECORD_FILE(function) &records::function,
+        constexpr RecordFile files[] = {VELMORA_CATALOGUE_RECORD_FILES(VELMORA_LIST_RECORD_FILE)};
+#undef VELMORA_LIST_RECORD_FILE
+        for (RecordFile file : files) {
+            if (const player::ConstellationRecord* record = file())
+                result.inOrder.push_back(record);
+        }
         // Every record is listed, so a number given twice or out of range
         // shows in the list (the catalogue's tests look for it); lookup by
         // number takes the first record of a number.

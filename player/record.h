@@ -269,6 +269,11 @@ struct ConstellationRecord {
     ReducedAnchor ReducedPlacement = Reduced_AsPlaced;
     // The myth runs, then the astronomy runs.
     std::span<const TextRun> StoryText;
+    // The settings dialog's notes on this constellation, one list row each.
+    // The rows are kept here, beside the story page, so that a row the
+    // notes share with the page is one string used by both.
+    std::span<const char* const> NotesMyth;
+    std::span<const char* const> NotesAstronomy;
 };
 
 } // namespace player

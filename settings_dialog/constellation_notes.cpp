@@ -1,5 +1,6 @@
 #include "settings_dialog/constellation_notes.h"
 
+#include "catalogue/catalogue.h"
 #include "settings_dialog/notes_01_40.h"
 #include "settings_dialog/notes_41_80.h"
 
@@ -110,16 +111,27 @@ const std::array<QString, 80>& listItemStrings()
     return strings;
 }
 
-// The two halves joined once, in number order.
+// The 80 entries once, in number order: a constellation whose record is
+// built in lists the notes kept with its record, any other one the entry of
+// the tables below.
 const std::vector<ConstellationNote>& allNotes()
 {
     static const std::vector<ConstellationNote> notes = [] {
+        std::vector<ConstellationNote> tables(notes1to40().begin(), notes1to40().end());
+        tables.insert(tables.end(), notes41to80().begin(), notes41to80().end());
         std::vector<ConstellationNote> joined;
-        const auto first = notes1to40();
-        const auto second = notes41to80();
-        joined.reserve(first.size() + second.size());
-        joined.insert(joined.end(), first.begin(), first.end());
-        joined.insert(joined.end(), second.begin(), second.end());
+        joined.reserve(kListItems.size());
+        for (int number = 1; number <= static_cast<int>(kListItems.size()); ++number) {
+            const player::ConstellationRecord* record = catalogue::findRecord(number);
+            if (record != nullptr && !record->NotesMyth.empty()) {
+                joined.push_back({number, record->NotesMyth, record->NotesAstronomy});
+                continue;
+            }
+            for (const ConstellationNote& note : tables) {
+                if (note.number == number)
+                    joined.push_back(note);
+            }
+        }
         return joined;
     }();
     return notes;

@@ -76,7 +76,7 @@ constexpr std::array<Expected, 40> kExpected = {{
 
 TEST(Notes1To40, EntriesHaveTheirRowCountsAndRecurringRows)
 {
-    const auto notes = settings_dialog::notes1to40();
+    const auto notes = settings_dialog::ConstellationNotes().first(40);
     ASSERT_EQ(notes.size(), kExpected.size());
 
     for (std::size_t i = 0; i < kExpected.size(); ++i) {
@@ -134,7 +134,7 @@ TEST(Notes1To40, EntriesHaveTheirRowCountsAndRecurringRows)
 
 TEST(Notes1To40, RowsAreIndentedAndFitTheList)
 {
-    for (const ConstellationNote& note : settings_dialog::notes1to40()) {
+    for (const ConstellationNote& note : settings_dialog::ConstellationNotes().first(40)) {
         SCOPED_TRACE("entry " + std::to_string(note.number));
         for (const auto& lines : {note.MythLines, note.AstronomyLines}) {
             for (const char* text : lines) {
@@ -150,7 +150,7 @@ TEST(Notes1To40, RowsAreIndentedAndFitTheList)
 
 TEST(Notes1To40, AriesIsListedAsShown)
 {
-    const ConstellationNote& aries = settings_dialog::notes1to40()[0];
+    const ConstellationNote& aries = settings_dialog::ConstellationNotes().first(40)[0];
     EXPECT_EQ(row(aries.MythLines[0]),
               row("　　　黄金の羊の毛皮（天空に舞う黄金の毛皮）が、この牡羊座です｡"));
     const std::array<const char*, 6> astronomy = {

@@ -65,7 +65,7 @@ QString headerOf(int number)
 
 TEST(Notes41To80, EntriesHaveTheirRowCountsAndRecurringRows)
 {
-    const auto notes = settings_dialog::notes41to80();
+    const auto notes = settings_dialog::ConstellationNotes().last(40);
     ASSERT_EQ(notes.size(), kExpected.size());
 
     for (std::size_t i = 0; i < kExpected.size(); ++i) {
@@ -110,7 +110,7 @@ TEST(Notes41To80, EntriesHaveTheirRowCountsAndRecurringRows)
 
 TEST(Notes41To80, SpacerRowsStandWhereTheyBelong)
 {
-    for (const ConstellationNote& note : settings_dialog::notes41to80()) {
+    for (const ConstellationNote& note : settings_dialog::ConstellationNotes().last(40)) {
         SCOPED_TRACE("entry " + std::to_string(note.number));
         int mythSpacers = 0;
         for (const char* text : note.MythLines)
@@ -130,7 +130,7 @@ TEST(Notes41To80, SpacerRowsStandWhereTheyBelong)
 
 TEST(Notes41To80, RowsAreIndentedAndFitTheList)
 {
-    for (const ConstellationNote& note : settings_dialog::notes41to80()) {
+    for (const ConstellationNote& note : settings_dialog::ConstellationNotes().last(40)) {
         SCOPED_TRACE("entry " + std::to_string(note.number));
         for (const auto& lines : {note.MythLines, note.AstronomyLines}) {
             for (const char* text : lines) {
@@ -151,7 +151,7 @@ TEST(Notes41To80, RowsAreIndentedAndFitTheList)
 TEST(Notes41To80, EveryEntryIsFoundByItsOwnKey)
 {
     QSet<QString> keys;
-    for (const ConstellationNote& note : settings_dialog::notes41to80()) {
+    for (const ConstellationNote& note : settings_dialog::ConstellationNotes().last(40)) {
         const QString key = settings_dialog::ListItem(note.number);
         ASSERT_FALSE(key.isEmpty()) << note.number;
         keys.insert(key);

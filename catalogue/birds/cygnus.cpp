@@ -1,0 +1,11 @@
+// 49 Cygnus: its record is not built in yet, so the show plays nothing for it.
+#include "catalogue/record_files.h"
+
+namespace catalogue::records {
+
+const player::ConstellationRecord* cygnus()
+{
+    return nullptr;
+}
+
+} // namespace catalogue::records

@@ -1,0 +1,11 @@
+// 16 Cetus: its record is not built in yet, so the show plays nothing for it.
+#include "catalogue/record_files.h"
+
+namespace catalogue::records {
+
+const player::ConstellationRecord* cetus()
+{
+    return nullptr;
+}
+
+} // namespace catalogue::records

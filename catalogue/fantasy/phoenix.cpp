@@ -1,0 +1,11 @@
+// 17 Phoenix: its record is not built in yet, so the show plays nothing for it.
+#include "catalogue/record_files.h"
+
+namespace catalogue::records {
+
+const player::ConstellationRecord* phoenix()
+{
+    return nullptr;
+}
+
+} // namespace catalogue::records

@@ -1,0 +1,11 @@
+// 70 Caelum: its record is not built in yet, so the show plays nothing for it.
+#include "catalogue/record_files.h"
+
+namespace catalogue::records {
+
+const player::ConstellationRecord* caelum()
+{
+    return nullptr;
+}
+
+} // namespace catalogue::records

@@ -1,0 +1,11 @@
+// 57 Sagitta: its record is not built in yet, so the show plays nothing for it.
+#include "catalogue/record_files.h"
+
+namespace catalogue::records {
+
+const player::ConstellationRecord* sagitta()
+{
+    return nullptr;
+}
+
+} // namespace catalogue::records
