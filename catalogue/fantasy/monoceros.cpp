@@ -52,19 +52,19 @@ constexpr const char* kMonocerosAstro[] = {
     "　　　NGC2237～9：散光星雲、バラ星雲",
     "　　　NGC2323：散開星団",
     "　　",
-    "　　目立つ星がないため、一角獣座だけで見つけるのは困難ですが、",
-    "　　オリオン座のベテルギウス、大犬座のシリウス、小犬座のプロキオンが作る",
-    "　　「冬の大三角」の中に、一角獣の上半身があります。",
-    "　　まず、冬の夜空で目立つオリオン座を探し、",
-    "　　そこから冬の大三角をたどってみましょう。",
-    "　　NGC2244は、有名なバラ星雲の中心にある散開星団です。",
+    "　　目立つ星がなく、見つけにくい星座ですが、",
+    "　　オリオン座のベテルギウス、大犬座の",
+    "　　シリウス、小犬座のプロキオンが作る",
+    "　　冬の大三角の中に、上半身があります。",
+    "　　まず、オリオン座を探してみましょう。",
+    "　　NGC2244は、有名なバラ星雲の中にあります。",
 };
 
 constexpr auto kMonocerosStory = JoinRuns(MythFlow<kMonocerosMyth>(),
                                           AstroRows(X_FromRight, 5500, Y_FromBottom, 2340, kMonocerosAstro));
 
-// The notes the settings dialog lists for Monoceros: the page's rows, and one
-// row of their own.
+// The notes the settings dialog lists for Monoceros: the page's rows, and two
+// rows of their own.
 
 constexpr const char* kNotesMyth[] = {
     kMonocerosMyth[0],
@@ -81,7 +81,7 @@ constexpr const char* kNotesAstronomy[] = {
     kMonocerosAstro[5],
     kMonocerosAstro[6],
     kMonocerosAstro[7],
-    kMonocerosAstro[8],
+    "　　オリオン座のベテルギウス、大犬座のシリウス、小犬座のプロキオンが作る",
     "　　「冬の大三角」の中に一角獣の上半身があるので、まずオリオン座を探しましょう。",
     kMonocerosAstro[12],
 };

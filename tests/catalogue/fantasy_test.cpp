@@ -416,7 +416,7 @@ TEST(FantasyRecords, NotesShareThePageRows)
         std::size_t mythRows, astronomyRows;
         int ownAstronomyRows;
     } cases[] = {
-        {14, 5, 9, 1}, {15, 7, 9, 0},  {16, 12, 11, 1}, {17, 7, 5, 0},  {18, 18, 12, 0},
+        {14, 5, 9, 2}, {15, 7, 9, 0},  {16, 12, 11, 1}, {17, 7, 5, 0},  {18, 18, 12, 0},
         {19, 13, 10, 0}, {20, 10, 8, 1}, {21, 5, 4, 0},  {22, 27, 8, 0},
     };
     for (const auto& c : cases) {
