@@ -140,7 +140,8 @@ const Person kPersons[] = {
       "　　　"},
      1, QPointF(24195, 390), QPointF(1, 1), QPointF(22300, 14220), QPointF(22300, 16020)},
     {39, "Bootes", 21, 14,
-     {{2, "★ﾌﾟﾙｹﾘﾏ"}, {3, "★ｱﾙｸﾄｩﾙｽ"}, {9, "★ｾｷﾞﾇｽ"}, {10, "★ﾈﾙｶ"}, {15, "○M51"}, {16, "○M106"}, {17, "○M63"}, {18, "○M3"}, {19, "★ｺﾙ･ｶﾛﾘ"}},
+     {{2, "★ﾌﾟﾙｹﾘﾏ"}, {3, "★ｱﾙｸﾄｩﾙｽ"}, {9, "★ｾｷﾞﾇｽ"}, {10, "★ﾈﾙｶ"}, {15, "○M51"},
+      {16, "○M106"}, {17, "○M63"}, {18, "○M3"}, {19, "★ｺﾙ･ｶﾛﾘ"}},
      {"　　　　　　　　　《　神話　》",
       "　　《　天文　》",
       "　　代表的な星、星団、星雲",
@@ -162,7 +163,8 @@ const Person kPersons[] = {
       "　　　"},
      1, QPointF(24510, 390), QPointF(1, 1), QPointF(22300, 14400), QPointF(22300, 16020)},
     {41, "Ophiuchus", 36, 29,
-     {{5, "★ｳﾇｸ･ｱﾙ･ﾊｲ"}, {12, "★ﾗｽ･ｱﾙﾊｹﾞ"}, {21, "★ｹﾊﾞﾙﾗｲ"}, {31, "○M16"}, {32, "○M9"}, {33, "○M107"}, {34, "○M10"}, {35, "○M12"}},
+     {{5, "★ｳﾇｸ･ｱﾙ･ﾊｲ"}, {12, "★ﾗｽ･ｱﾙﾊｹﾞ"}, {21, "★ｹﾊﾞﾙﾗｲ"}, {31, "○M16"}, {32, "○M9"},
+      {33, "○M107"}, {34, "○M10"}, {35, "○M12"}},
      {"　　　　　　　　　《　神話　》",
       "　　　",
       "　　《　天文　》",
@@ -185,7 +187,8 @@ TEST(Persons, RecordsAtOneWindowSize)
         EXPECT_STREQ(rec.Name, p.name);
         EXPECT_EQ(rec.Group, player::Group_Person);
         EXPECT_EQ(rec.IsHero, p.number == 41);
-        EXPECT_EQ(rec.Targets.size(), std::size_t(p.ringCount)) << "every flying marker is on the ring";
+        EXPECT_EQ(rec.Targets.size(), std::size_t(p.ringCount))
+            << "every flying marker is on the ring";
         EXPECT_EQ(rec.Segments.size(), p.segments);
         const std::size_t n = rec.Targets.size();
         for (const player::FigureSegment& s : rec.Segments) {
@@ -247,7 +250,8 @@ TEST(Persons, MythRowsHangAboveTheBottomOrnaments)
             for (int r = 0; r < 19; ++r) {
                 const TextRun& row = rec.StoryText[std::size_t(r)];
                 ASSERT_EQ(row.Lines.size(), 1u) << "row " << r;
-                EXPECT_EQ(runPoint(show, row), QPointF(1, 16200 - ornament - 3420 + 180 * r)) << "row " << r;
+                EXPECT_EQ(runPoint(show, row), QPointF(1, 16200 - ornament - 3420 + 180 * r))
+                    << "row " << r;
             }
         }
         EXPECT_STREQ(rec.StoryText[0].Lines[0], player::MythHeader);
@@ -318,9 +322,11 @@ TEST(Persons, NotesEndAtTheBottomRowOrJustAboveIt)
         const float line = tk::lineHeightTwips(show.form.font());
         if (page.moveOnlyAtTheBottom) {
             EXPECT_TRUE(rows.back().Lines.empty());
-            EXPECT_EQ(QPointF(show.form.CurrentX(), show.form.CurrentY()), QPointF(W - page.x, H - 180));
+            EXPECT_EQ(QPointF(show.form.CurrentX(), show.form.CurrentY()),
+                      QPointF(W - page.x, H - 180));
         } else {
-            EXPECT_EQ(QPointF(show.form.CurrentX(), show.form.CurrentY()), QPointF(0, H - 180 + line));
+            EXPECT_EQ(QPointF(show.form.CurrentX(), show.form.CurrentY()),
+                      QPointF(0, H - 180 + line));
         }
     }
 }
