@@ -22,37 +22,6 @@ constexpr const char kHeader[] = "　　代表的な星、星団、星雲";
 constexpr const char kNoStar[] = "　　　代表的な星はありません。";
 constexpr const char kSpacer[] = "　　　";
 
-// ---------------------------------------------------------------- 41 Ophiuchus
-static constexpr const char* const kOphiuchusMyth[] = {
-    "　　　　蛇遣座は、太陽神アポロンの息子で医術の神アスクレピオスの姿です。",
-    "　　　アスクレピオスが生まれるまでは、アポロンが医術の神でもありましたが、",
-    "　　　彼が生まれてからは、その役目はアスクレピオスに受け継がれました。",
-    "　　　（アポロンは、芸術や医術など、多くの分野をつかさどる神です。）",
-    "　　　アスクレピオスは、蛇から、死者をもよみがえらせる術を学び、",
-    "　　　冥界から次々と人々を生き返らせました。冥界の王ハデスは、冥界の秩序を",
-    "　　　守るため、神々の王ゼウスの同意を得て、アスクレピオスを雷で打たせ、",
-    "　　　命を奪いました。",
-    "　　　この裁きに怒ったアポロンは、ゼウスに逆らい、",
-    "　　　ゼウスの雷を作るキュクロプスたちを、ことごとく射殺してしまいました。",
-    kSpacer,
-    "　　　　古代ギリシャでは、何度も脱皮する蛇は若返りの象徴として崇められ、",
-    "　　　医術のシンボルとなりました。",
-    "　　　医術の紋章に蛇が描かれているのは、このためです。",
-};
-static constexpr const char* const kOphiuchusAstronomy[] = {
-    kHeader,
-    "　　　２等星：ラス・アルハゲ、２等星：ケバルライ",
-    "　　　２等星：ウヌク・アル・ハイ",
-    "　　　M9(球状星団)、M10(球状星団)、M12(球状星団)、M14(球状星団)",
-    "　　　M107(球状星団)",
-    kSpacer,
-    "　　　蠍座の北に見える星座です。ラス・アルハゲは「蛇遣いの頭」という意味です。",
-    "　　この星座には、球状星団がたくさんあります。",
-    "　　",
-    "　　　隣の蛇座の星ウヌク・アル・ハイ（蛇の首）は、コル・セルペンティス（蛇の心臓）",
-    "　　とも呼ばれています。",
-};
-
 // ---------------------------------------------------------------- 42 Apus
 static constexpr const char* const kApusMyth[] = {
     kNoMythModern,
@@ -874,7 +843,6 @@ static constexpr const char* const kComaBerenicesAstronomy[] = {
 };
 
 static constexpr ConstellationNote kNotes[] = {
-    {41, kOphiuchusMyth, kOphiuchusAstronomy},
     {42, kApusMyth, kApusAstronomy},
     {43, kPavoMyth, kPavoAstronomy},
     {44, kTucanaMyth, kTucanaAstronomy},
