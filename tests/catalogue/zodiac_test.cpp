@@ -1,23 +1,20 @@
-// The records of Aries to Virgo: their flights, figures and story pages.
+// The records of the zodiac group, Aries to Pisces, and of its hero
+// Hercules: their flights, figures and story pages.
 
 #include "catalogue/catalogue.h"
+#include "player/phases.h"
+#include "player/show_form.h"
 
+#include <QPointF>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -272,6 +269,374 @@ TEST(Zodiac, CaptionsNameStarsAndTheBeehive)
         }
     EXPECT_STREQ(record(4).MarkerCaptions.back().text, "ﾌﾟﾚｾﾍﾞ星団");
     EXPECT_EQ(record(4).MarkerCaptions.back().marker, 8);
+}
+
+
+// ---------------------------------------------------------------------------
+// Libra to Pisces and Hercules (7 to 13).
+// ---------------------------------------------------------------------------
+
+using player::StoryFlags;
+
+// A row of an astronomy block that we word ourselves; every other row is
+// printed exactly as listed.
+constexpr const char* kOurs = nullptr;
+
+struct Picture {
+    const char* name;
+    int width;  // pixels
+    int height;
+};
+
+struct Page {
+    int number;
+    const char* name;
+    Picture figure, title, reduced;
+    int ringCount;  // markers on the intro ring
+    std::size_t segments;
+    std::set<int> unjoined;  // markers no figure line reaches
+    player::TitleAnchor titleAnchor;
+    player::ReducedAnchor reducedAnchor;
+    std::size_t mythLines;  // after the four empty lines and the heading
+    // On a window of 15360 x 11520 twips:
+    float titleTop, titleLeft;
+    float firstRowY, lastRowY;  // astronomy rows, all at x = W - 5500
+    std::vector<std::pair<int, const char*>> captions;
+    std::vector<const char*> astro;
+};
+
+const std::vector<Page>& pages()
+{
+    static const std::vector<Page> table = {
+        {7, "Libra", {"Image7", 579, 566}, {"T_Libra", 163, 96}, {"libra", 156, 137}, 5, 4, {},
+         player::Title_BottomLeft, player::Reduced_AsPlaced, 15, 9180, 780, 9720, 11340,
+         {{2, "★ｽﾞﾍﾞﾝ･ｴｽ･ｶﾏﾘ"}, {1, "★ｽﾞﾍﾞﾝ･ｴﾙ･ｹﾞﾇﾋﾞ"}},
+         {"", "　　《　天文　》", "　　代表的な星、星団、星雲 ", "　　　３等星：ズベン・エル・ゲヌビ、３等星：ズベン・エル・カマリ",
+          "　　　", kOurs, kOurs, kOurs, "　　　", "　　　天秤宮（９月２３日～１０月２３日生）"}},
+        {8, "Scorpius", {"Image8", 621, 600}, {"T_Scorpius", 242, 103}, {"scorpius", 156, 224}, 22, 19,
+         {20, 21}, player::Title_TopRightHalf, player::Reduced_AsPlaced, 8, 780, 10170, 9540, 11160,
+         {{2, "★ｸﾞﾗﾌｨｱｽ"}, {7, "★ｱﾝﾀﾚｽ"}, {16, "★ｼｬｳﾗ"}},
+         {"", "　　《　天文　》", "　　代表的な星、星団、星雲 ", "　　　１等星：アンタレス、３等星：グラフィアス、２等星：シャウラ",
+          "　　　M6(散開星団)、M7(散開星団)、M80(球状星団)、M4(球状星団)", "　　　", kOurs, kOurs, "　　　",
+          "　　　天蠍宮（１０月２４日～１１月２２日生）"}},
+        {9, "Sagittarius", {"Image9", 604, 600}, {"T_Sagittarius", 303, 88}, {"sagittarius", 206, 177}, 18,
+         17, {}, player::Title_BottomLeft, player::Reduced_TopRight, 17, 9180, 780, 8820, 11340,
+         {{15, "★ｶｳｽ･ｱｳｽﾄﾗﾘｽ"}, {2, "★ﾇﾝｷ"}},
+         {"", "　　《　天文　》", "　　　　代表的な星、星団、星雲", "　　　　　２等星：カウス・アウストラリス、３等星：ヌンキ",
+          "　　　　　M21(散開星団)、M24(散開星団)、M8(散光星雲)、M20(散光星雲)",
+          "　　　　　M22(球状星団)、M28(球状星団)、M54(球状星団)、M55(球状星団)", "　　　　　M69(球状星団)、M70(球状星団)",
+          "　　　　　", kOurs, kOurs, kOurs, kOurs, kOurs, "　　　　　", "　　　　　人馬宮（１１月２３日～１２月２１日生） "}},
+        {10, "Capricornus", {"Image10", 619, 600}, {"T_Capricornus", 306, 99}, {"capricornus", 156, 162}, 10,
+         9, {9}, player::Title_BottomLeft, player::Reduced_AsPlaced, 17, 9180, 780, 9540, 11340,
+         {{0, "★ｱﾙｹﾞﾃﾞｨ"}, {1, "★ﾀﾞﾋﾞｰ"}, {6, "★ﾅﾗｼ"}, {5, "★ﾃﾞﾈﾌﾞ･ｱﾙｹﾞﾃﾞｨ"}},
+         {"", "　　　　　　　　　《　天文　》", "　　　　　　　　　　代表的な星、星団、星雲 ",
+          "　　　　　　　　　　　４等星：アルケディ、３等星：ダビー、４等星：ナシラ", "　　　　　　　　　　　３等星：デネブ・アルゲディ",
+          "　　　　　　　　　　　M30(球状星団)", "　　　　　　　　　　　", kOurs, kOurs, "　　　　　　　　　　　",
+          "　　　　　　　　　　　磨羯宮（１２月２１日～１月１９日生）"}},
+        {11, "Aquarius", {"Image11", 378, 600}, {"T_Aquarius", 250, 96}, {"aquarius", 169, 280}, 26, 24,
+         {23, 24, 25}, player::Title_BottomLeft, player::Reduced_AsPlaced, 18, 9180, 780, 9180, 11340,
+         {{3, "★ｻﾀﾞﾙﾒﾘｸ"}, {2, "★ｻﾀﾞﾙｽｳﾄﾞ"}, {11, "★ﾌｫｰﾏﾙﾊﾙﾄ"}},
+         {"", "　　《　天文　》", "　　代表的な星、星団、星雲 ", "　　　３等星：サダルメリク、３等星：サダルスウド",
+          "　　　M2(球状星団)、M72(球状星団)、NGC7293(惑星状星雲)", "　　　NGC7009(惑星状星雲)", "　　　", kOurs, kOurs,
+          kOurs, kOurs, "　　　", "　　　宝瓶宮（１月２０日～２月１８日生）"}},
+        {12, "Pisces", {"Image12", 757, 600}, {"T_Pisces", 175, 95}, {"pisces", 186, 149}, 11, 7, {8, 9, 10},
+         player::Title_BottomLeft, player::Reduced_AsPlaced, 13, 9180, 780, 180, 2160,
+         {{2, "★ｱﾙ･ﾚｼｬ"}, {7, "★ﾌﾙ･ｱﾙ･ｻﾏｶｰ"}},
+         {"", "　　《　天文　》", "　　代表的な星、星団、星雲 ", "　　　５等星：アル・レシャ、５等星：フム・アル・サマカー",
+          "　　　M74(渦巻き銀河)", "　　　", kOurs, kOurs, kOurs, kOurs, "　　　", "　　　双魚宮（２月１９日～３月２０日）"}},
+        {13, "Hercules", {"Image18", 572, 558}, {"T_Hercules", 238, 103}, {"hercules", 186, 234}, 24, 22,
+         {3, 23}, player::Title_BottomRight, player::Reduced_AsPlaced, 26, 9180, 10230, 180, 1980,
+         {{3, "○M92"}, {8, "○M13"}, {14, "★ﾗｽ･ｱﾙｹﾞﾃｨ"}, {10, "★ｺﾙﾈﾌｫﾛｽ"}},
+         {"", "　　《　天文　》", "　　代表的な星、星団、星雲", "　　　３等星：ラス・アルゲティ、コルネフォロス",
+          "　　　M13(球状星団)、M92(球状星団)", "　　", kOurs, kOurs, kOurs, kOurs, kOurs}},
+    };
+    return table;
+}
+
+// The show window of the player's tests with the pictures of 7 to 13 added,
+// the reduced pictures where the scene puts most of them.
+class PagesForm : public player_test::ShowForm {
+public:
+    explicit PagesForm(float width = 15360, float height = 11520) : ShowForm(width, height)
+    {
+        for (const Page& page : pages())
+            for (const Picture& picture : {page.figure, page.title, page.reduced}) {
+                tk::Image& image = form.addImage(QString::fromLatin1(picture.name));
+                QImage pixels(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+                pixels.fill(Qt::transparent);
+                image.setPicture(pixels);
+                image.setVisible(false);
+            }
+        for (const Page& page : pages()) {
+            tk::Image& reduced = image(page.reduced.name);
+            reduced.setLeft(form.Width() - reduced.Width());
+            reduced.setTop(form.Height() - 1560 - reduced.Height() - 100);
+        }
+    }
+
+    // Where the print position stands after the page has moved it to `at`.
+    QPointF pointOf(const ConstellationRecord& rec, const player::TextPosition& at)
+    {
+        ConstellationRecord probe = rec;
+        probe.MarkerCaptions = {};
+        const player::TextRun only[] = {{at, {}}};
+        probe.StoryText = only;
+        player::Set_Proc(form, probe, StoryFlags{false, false, false, true});
+        return {form.CurrentX(), form.CurrentY()};
+    }
+};
+
+std::vector<QString> astroLines(const ConstellationRecord& rec)
+{
+    std::vector<QString> lines;
+    for (const player::TextRun& run : rec.StoryText.subspan(1))
+        lines.push_back(run.Lines.size() == 1 ? QString::fromUtf8(run.Lines[0]) : QStringLiteral("<no line>"));
+    return lines;
+}
+
+TEST(ZodiacII, RecordsAsTheyArePlayed)
+{
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.name);
+        const ConstellationRecord& rec = record(page.number);
+        EXPECT_STREQ(rec.Name, page.name);
+        EXPECT_EQ(rec.Group, player::Group_Zodiac);
+        EXPECT_EQ(rec.IsHero, page.number == 13);
+        EXPECT_STREQ(rec.FigurePicture.name, page.figure.name);
+        EXPECT_STREQ(rec.TitleImage.name, page.title.name);
+        EXPECT_STREQ(rec.ReducedPicture.name, page.reduced.name);
+
+        // Every marker on the ring flies, and the figure and the captions
+        // use only markers that fly.
+        const std::size_t n = rec.Targets.size();
+        EXPECT_EQ(n, std::size_t(page.ringCount));
+        for (const player::StarTarget& target : rec.Targets) {
+            EXPECT_FALSE(target.ShowBlank);
+            EXPECT_EQ(target.StartMarker, player::StarTarget::SameMarker);
+        }
+        ASSERT_EQ(rec.Segments.size(), page.segments);
+        std::set<int> joined;
+        for (const player::FigureSegment& s : rec.Segments) {
+            EXPECT_LT(std::size_t(s.MarkerA), n);
+            EXPECT_LT(std::size_t(s.MarkerB), n);
+            joined.insert({s.MarkerA, s.MarkerB});
+            EXPECT_EQ(tk::RGB(s.RimColor.red, s.RimColor.green, s.RimColor.blue), tk::RGB(0, 255, 255));
+            EXPECT_EQ(tk::RGB(s.CoreColor.red, s.CoreColor.green, s.CoreColor.blue), tk::RGB(0, 128, 255));
+        }
+        for (int i = 0; i < int(n); ++i)
+            EXPECT_EQ(joined.count(i) == 0, page.unjoined.count(i) == 1) << "marker " << i;
+        ASSERT_EQ(rec.MarkerCaptions.size(), page.captions.size());
+        for (std::size_t i = 0; i < page.captions.size(); ++i) {
+            EXPECT_LT(std::size_t(rec.MarkerCaptions[i].marker), n);
+            EXPECT_EQ(rec.MarkerCaptions[i].marker, page.captions[i].first) << "caption " << i;
+            EXPECT_STREQ(rec.MarkerCaptions[i].text, page.captions[i].second) << "caption " << i;
+        }
+
+        // The myth flows from the top left; the astronomy rows are printed as
+        // listed, our own rows indented like the fact rows above them.
+        EXPECT_EQ(rec.TitlePlacement, page.titleAnchor);
+        EXPECT_EQ(rec.ReducedPlacement, page.reducedAnchor);
+        const player::TextRun& myth = rec.StoryText[0];
+        EXPECT_EQ(myth.At.XOffset, 1);
+        EXPECT_EQ(myth.At.YOffset, 1);
+        ASSERT_EQ(myth.Lines.size(), 5 + page.mythLines);
+        EXPECT_STREQ(myth.Lines[4], player::MythHeader);
+        const std::vector<QString> astro = astroLines(rec);
+        ASSERT_EQ(astro.size(), page.astro.size());
+        const int factIndent = leadingIdeographicSpaces(astro[3]);
+        for (std::size_t i = 0; i < astro.size(); ++i) {
+            if (page.astro[i] != kOurs) {
+                EXPECT_EQ(astro[i], QString::fromUtf8(page.astro[i])) << "row " << i + 1;
+            } else {
+                const int indent = page.number == 13 ? 2 : factIndent;
+                EXPECT_EQ(leadingIdeographicSpaces(astro[i]), indent) << "row " << i + 1;
+                EXPECT_GT(astro[i].size(), indent + 5) << "row " << i + 1;
+            }
+        }
+
+        // Title and rows on one window.
+        PagesForm show;
+        player::Set_Proc(show.form, rec, StoryFlags{true, false, false, false});
+        EXPECT_EQ(show.image(page.title.name).Top(), page.titleTop);
+        EXPECT_EQ(show.image(page.title.name).Left(), page.titleLeft);
+        EXPECT_EQ(show.pointOf(rec, rec.StoryText[1].At), QPointF(15360 - 5500, page.firstRowY));
+        EXPECT_EQ(show.pointOf(rec, rec.StoryText.back().At), QPointF(15360 - 5500, page.lastRowY));
+    }
+}
+
+TEST(ZodiacII, MythLinesKeepTheirIndentsAndLengths)
+{
+    struct Myth {
+        int number;
+        int shortest, longest;  // characters, leading blanks included
+        std::set<int> deeper;   // lines indented by five: asides and the labours
+        std::set<int> trailingBlank;
+    };
+    const Myth myths[] = {
+        {7, 17, 43, {}, {}},
+        {8, 24, 31, {}, {}},
+        {9, 12, 21, {}, {}},
+        {10, 13, 28, {4, 5, 17}, {12}},
+        {11, 12, 21, {}, {}},
+        {12, 16, 33, {4, 5}, {}},
+        {13, 15, 28, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 26}, {}},
+    };
+    for (const Myth& m : myths) {
+        SCOPED_TRACE(m.number);
+        const std::vector<QString> lines = mythLines(record(m.number));
+        for (int line = 1; line <= int(lines.size()); ++line) {
+            const QString& text = lines[std::size_t(line - 1)];
+            EXPECT_EQ(leadingIdeographicSpaces(text), m.deeper.count(line) ? 5 : 4) << "line " << line;
+            EXPECT_GE(text.size(), m.shortest) << "line " << line;
+            EXPECT_LE(text.size(), m.longest) << "line " << line;
+            EXPECT_EQ(text.endsWith(QLatin1Char(' ')), m.trailingBlank.count(line) == 1) << "line " << line;
+        }
+    }
+}
+
+TEST(ZodiacII, HerculesListsTheLaboursAsWritten)
+{
+    // Eleven labours after eight lines of prose, numbered as the page has
+    // them: there is no entry 8.
+    const std::vector<QString> lines = mythLines(record(13));
+    const char* const numbers[] = {"１", "２", "３", "４", "５", "６", "７", "９", "１０", "１１", "１２"};
+    for (int i = 0; i < 11; ++i) {
+        const QString& line = lines[std::size_t(8 + i)];
+        const QString head = QString(5, kIdeographicSpace) + QString::fromUtf8(numbers[i]) + QStringLiteral("．");
+        EXPECT_TRUE(line.startsWith(head)) << line.toStdString();
+        EXPECT_GE(line.size(), 15);
+        EXPECT_LE(line.size(), 26);
+    }
+    EXPECT_EQ(leadingIdeographicSpaces(lines[7]), 4);
+    EXPECT_EQ(leadingIdeographicSpaces(lines[19]), 4);
+    // The closing remark opens a bracket on one line and closes it on the next.
+    EXPECT_TRUE(lines[24].startsWith(QString(4, kIdeographicSpace) + QStringLiteral("（")));
+    EXPECT_TRUE(lines[25].endsWith(QStringLiteral("）")));
+}
+
+TEST(ZodiacII, HeaderVariantsOfTheAstronomyBlocks)
+{
+    // Indents of the heading, the sub-heading and the rows below them.
+    const struct {
+        int number;
+        int heading, subHeading, rows;
+    } blocks[] = {
+        {7, 2, 2, 3}, {8, 2, 2, 3},   {9, 2, 4, 5},  {10, 9, 10, 11},
+        {11, 2, 2, 3}, {12, 2, 2, 3}, {13, 2, 2, 3},
+    };
+    for (const auto& block : blocks) {
+        SCOPED_TRACE(block.number);
+        const std::vector<QString> astro = astroLines(record(block.number));
+        EXPECT_EQ(astro[1], QString(block.heading, kIdeographicSpace) + QStringLiteral("《　天文　》"));
+        EXPECT_EQ(leadingIdeographicSpaces(astro[2]), block.subHeading);
+        EXPECT_TRUE(astro[2].mid(block.subHeading).startsWith(QStringLiteral("代表的な星、星団、星雲")));
+        // Hercules' notes below the fact rows step back to two.
+        for (std::size_t i = 3; i < astro.size(); ++i)
+            EXPECT_EQ(leadingIdeographicSpaces(astro[i]), block.number == 13 && i >= 5 ? 2 : block.rows)
+                << "row " << i + 1;
+    }
+}
+
+TEST(ZodiacII, SagittariusAloneLiftsItsReducedPicture)
+{
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.name);
+        for (bool reducedOn : {false, true}) {
+            PagesForm show;
+            tk::Image& reduced = show.image(page.reduced.name);
+            const float left = reduced.Left(), top = reduced.Top();
+            player::Set_Proc(show.form, record(page.number), StoryFlags{true, true, reducedOn, true});
+            EXPECT_EQ(reduced.Visible(), reducedOn);
+            const bool lifted = reducedOn && page.number == 9;
+            // Below the top-right ornament, against the right edge.
+            EXPECT_EQ(reduced.Top(), lifted ? 1570.0f : top);
+            EXPECT_EQ(reduced.Left(), lifted ? 15360.0f - 3090 : left);
+        }
+    }
+}
+
+TEST(ZodiacII, PiscesAndHerculesHangTheirNotesFromTheTop)
+{
+    for (int number : {12, 13}) {
+        SCOPED_TRACE(number);
+        const ConstellationRecord& rec = record(number);
+        const auto rows = rec.StoryText.subspan(1);
+        for (const auto& [width, height] : {std::pair{15360.0f, 11520.0f}, std::pair{12000.0f, 9000.0f},
+                                            std::pair{28800.0f, 16200.0f}}) {
+            PagesForm show(width, height);
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                EXPECT_EQ(show.pointOf(rec, rows[i].At), QPointF(width - 5500, 180.0f * (i + 1)))
+                    << "row " << i + 1 << " on " << width << " x " << height;
+        }
+    }
+}
+
+TEST(ZodiacII, ScorpiusLeavesTheBottomRowEmpty)
+{
+    // The birth-date row stands at H - 360; nothing is printed below it.
+    PagesForm show;
+    player::Set_Proc(show.form, record(8), StoryFlags{});
+    const float H = 11520, x = 15360 - 5500;
+    const float line = tk::lineHeightTwips(show.form.font());
+    EXPECT_TRUE(show.anyInked(int(x / 15), int((H - 360) / 15), 300, int(line / 15)));
+    EXPECT_FALSE(show.anyInked(int(x / 15), int((H - 360 + line) / 15) + 1, 400, 768));
+    EXPECT_EQ(show.form.CurrentY(), H - 360 + line);
+}
+
+TEST(ZodiacII, HerculesFliesOverImage18AndTitlesBesideTheBottomRightOrnament)
+{
+    // Window 12000 x 9000, Image18 8580 x 8370: the picture's corner stands
+    // at (1710, 315).
+    PagesForm show(12000, 9000);
+    const ConstellationRecord& hercules = record(13);
+    player::StarPosArray places{};
+    player::Move_Proc(show.form, hercules, 180, places);
+    const struct {
+        int marker;
+        float left, top;
+    } landings[] = {{0, 6285, 1065}, {22, 2835, 8085}, {3, 4065, 2415}, {23, 3960, 4500}};
+    for (const auto& l : landings) {
+        EXPECT_EQ(show.marker(l.marker).Left(), l.left) << l.marker;
+        EXPECT_EQ(show.marker(l.marker).Top(), l.top) << l.marker;
+    }
+
+    player::Set_Proc(show.form, hercules, StoryFlags{true, true, false, false});
+    EXPECT_TRUE(show.image("Image18").Visible());
+    // Its right edge against Image16, its top by the height of Image15.
+    EXPECT_EQ(show.image("T_Hercules").Left(), 12000.0f - 1560 - 3570);
+    EXPECT_EQ(show.image("T_Hercules").Top(), 9000.0f - 2340);
+    show.image("Image16").setLeft(11000);
+    player::Set_Proc(show.form, hercules, StoryFlags{true, false, false, false});
+    EXPECT_EQ(show.image("T_Hercules").Left(), 11000.0f - 3570);
+    EXPECT_EQ(show.marker(3).Caption(), QStringLiteral("○M92"));
+    EXPECT_EQ(show.marker(23).Caption(), QStringLiteral("★"));
+}
+
+TEST(ZodiacII, NotesListTheCatalogueRowsOfThePage)
+{
+    // The notes' catalogue rows (after their heading, up to the first
+    // spacer) and their last row say what the page prints, in the notes' own
+    // indent of three; Hercules' notes are the page's rows themselves.
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.name);
+        const ConstellationRecord& rec = record(page.number);
+        const std::vector<QString> astro = astroLines(rec);
+        std::set<QString> pageRows;
+        for (const QString& line : astro)
+            pageRows.insert(line.mid(leadingIdeographicSpaces(line)));
+        ASSERT_FALSE(rec.NotesAstronomy.empty());
+        std::size_t i = 1;
+        for (; i < rec.NotesAstronomy.size(); ++i) {
+            const QString row = QString::fromUtf8(rec.NotesAstronomy[i]);
+            if (row.size() == leadingIdeographicSpaces(row))
+                break;
+            EXPECT_EQ(leadingIdeographicSpaces(row), 3);
+            EXPECT_EQ(pageRows.count(row.mid(3)), 1u) << row.toStdString();
+        }
+        EXPECT_GT(i, 1u);
+        const QString last = QString::fromUtf8(rec.NotesAstronomy.back());
+        EXPECT_EQ(pageRows.count(last.mid(leadingIdeographicSpaces(last))), 1u) << last.toStdString();
+    }
 }
 
 } // namespace
