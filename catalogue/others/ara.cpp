@@ -1,4 +1,5 @@
 // 76 Ara.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -38,9 +39,9 @@ constexpr const char* kAraMyth[] = {
 constexpr const char* kAraAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので日本からは一部しか見ることができません。",
     "　　　天の川の中にあるため、星雲や星団がたくさんあります。",
 };

@@ -1,4 +1,5 @@
 // 70 Caelum.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -19,15 +20,15 @@ constexpr FigureSegment kCaelumSegments[] = {
 };
 
 constexpr const char* kCaelumMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kCaelumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので、日本からでは、南の地平線付近に現れ、５等星以下の星で",
     "　　　構成されているため、実際に確認するのはとても難しい星座です。",
     "　　　最初は「Les Burins」（レ・ビュラン：金属細工用の彫刻刀）や、",

@@ -1,4 +1,5 @@
 // 80 Coma Berenices.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -39,9 +40,9 @@ constexpr const char* kComaBerenicesMyth[] = {
 constexpr const char* kComaBerenicesAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　NGC4565（渦巻銀河）、M64（NGC4826、渦巻銀河）",
-    "　　　",
+    rows::Spacer,
     "　　　この星座の背景は、銀河の北極となっており、宇宙の深遠が見渡せるため、",
     "　　　「宇宙ののぞき窓」や「銀河の原」と呼ばれています。",
 };

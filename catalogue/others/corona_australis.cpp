@@ -1,4 +1,5 @@
 // 67 Corona Australis.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -19,15 +20,15 @@ constexpr FigureSegment kCoronaAustralisSegments[] = {
 };
 
 constexpr const char* kCoronaAustralisMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kCoronaAustralisAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　冠座とよく似た星座で、区別するために、「南の冠」とされています。",
     "　　　そのため、冠座も、正式には「北の冠」という名前になっています。",
     "　　　また、射手座の足もとにあるので「射手の冠」と呼ばれ、その射手が",

@@ -1,4 +1,5 @@
 // 66 Corona Borealis.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -50,9 +51,9 @@ constexpr const char* kCoronaBorealisMyth[] = {
 constexpr const char* kCoronaBorealisAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：アルフェッカ、３等星：ヌサンカ",
-    "　　　",
+    rows::Spacer,
     "　　　明るい星は少ないが目に付くため、「車星」「太鼓星」「へっつい星」",
     "　　　などと呼ばれ、「長者の釜」「鬼のお釜」という呼び名もあります。",
     "　　　中国では「貫索」と呼ばれ、罪人をつなぐ牢獄に見立てられていました。",

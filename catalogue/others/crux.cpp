@@ -1,4 +1,5 @@
 // 74 Crux.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -41,16 +42,16 @@ constexpr MarkerCaption kCruxCaptions[] = {
 };
 
 constexpr const char* kCruxMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kCruxAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　１等星：アクルックス、ベクルックス、ガクルックス",
     "　　　NGC4755（散開星団）",
-    "　　　",
+    rows::Spacer,
     "　　　アクルックスは全天で１４番目に明るい星で、二重星になっています。",
     "　　　NGC4755は、全天でも特に美しく壮麗な星団の１つに数えられ、",
     "　　　ある天文学者が「色とりどりの見事な宝石を思わせる」と表現したことから、",

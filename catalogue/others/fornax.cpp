@@ -1,4 +1,5 @@
 // 72 Fornax.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -17,15 +18,15 @@ constexpr FigureSegment kFornaxSegments[] = {
 };
 
 constexpr const char* kFornaxMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kFornaxAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　炉座銀河団",
-    "　　　",
+    rows::Spacer,
     "　　　エリダヌス座に隣接している星座で、４等星以下の星で構成されています。",
     "　　　炉座銀河団は、私たちに最も近い銀河団の１つです。",
     "　　　最初は「Fornax Chemica」（化学実験用の炉）と呼ばれていました。",

@@ -1,4 +1,5 @@
 // 77 Mensa.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -23,15 +24,15 @@ constexpr FigureSegment kMensaSegments[] = {
 };
 
 constexpr const char* kMensaMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kMensaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので日本からは見ることができません。",
     "　　　テーブル山座は、ケープタウンのモンス・メンサエ（テーブル山）のふもとで",
     "　　　南天を観測したラカイユが、その平らな山頂にちなんで設けた星座です。",

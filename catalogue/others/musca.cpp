@@ -1,4 +1,5 @@
 // 79 Musca.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -26,15 +27,15 @@ constexpr FigureSegment kMuscaSegments[] = {
 };
 
 constexpr const char* kMuscaMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kMuscaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので日本からは見ることができません。",
     "　　　この星座は、最初は「蜜蜂」とされていましたが、その後、",
     "　　　「蜜蜂または蠅」、さらに「蜂蠅」と呼び名が移り変わり、",

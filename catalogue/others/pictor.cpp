@@ -1,4 +1,5 @@
 // 69 Pictor.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -19,15 +20,15 @@ constexpr FigureSegment kPictorSegments[] = {
 };
 
 constexpr const char* kPictorMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kPictorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので、日本からでは、南の地平線付近にすれすれに",
     "　　　現れるだけで、確認するのはとても難しい星座です。",
     "　　　最初は「三脚台とパレット」や「画家のパレット」などと",

@@ -1,4 +1,5 @@
 // 78 Reticulum.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -23,15 +24,15 @@ constexpr FigureSegment kReticulumSegments[] = {
 };
 
 constexpr const char* kReticulumMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kReticulumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので日本からは北端がわずかに確認できます。",
     "　　　最初は「菱形レクチル」または「菱形座」と呼ばれていましたが、",
     "　　　現在は「レチクル座」と呼ばれています。",

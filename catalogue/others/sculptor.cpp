@@ -1,4 +1,5 @@
 // 71 Sculptor.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -20,15 +21,15 @@ constexpr FigureSegment kSculptorSegments[] = {
 };
 
 constexpr const char* kSculptorMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kSculptorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南の魚座の東に位置している星座で、５等星以下の星で構成されているので、",
     "　　　肉眼で確認するのは難しい星座です。",
     "　　　最初は、「彫刻家のアトリエ座」と呼ばれていました。",

@@ -1,4 +1,5 @@
 // 68 Triangulum.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -25,16 +26,16 @@ constexpr MarkerCaption kTriangulumCaptions[] = {
 };
 
 constexpr const char* kTriangulumMyth[] = {
-    "　　　　古くからある星座ですが、残念ながら神話はありません。",
+    rows::NoMythOld,
 };
 
 constexpr const char* kTriangulumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　３等星：カプト・トリアングリ",
     "　　　M33（NGC598、渦巻銀河）",
-    "　　　",
+    rows::Spacer,
     "　　　アンドロメダ座の足元に位置している小さな星座ですが、三角の形から、",
     "　　　よく目に付きます。エジプトでは、ナイル川の河口に広がる三角洲に",
     "　　　見立てて「ナイルの三角洲」と呼ばれ、ギリシャでは、ギリシャ文字の",

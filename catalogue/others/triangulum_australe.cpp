@@ -1,4 +1,5 @@
 // 75 Triangulum Australe.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -27,15 +28,15 @@ constexpr MarkerCaption kTriangulumAustraleCaptions[] = {
 };
 
 constexpr const char* kTriangulumAustraleMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kTriangulumAustraleAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：アトリア",
-    "　　　",
+    rows::Spacer,
     "　　　南天の星座で北天には、三角座があります。",
     "　　　アトリアという名前は、アルファ（α）と、学名の先頭の４文字「TriA」を",
     "　　　組み合わせてつくられたといわれています。",
