@@ -190,11 +190,20 @@ void Set_Proc(tk::Form& frmStar, const ConstellationRecord& record, const StoryF
         title.setVisible(true);
     }
 
-    for (const MarkerCaption& caption : record.MarkerCaptions)
-        marker(frmStar, caption.marker).setCaption(QString::fromUtf8(caption.text));
+    // The captions are set whatever the flags, at the page's own step.
+    auto setCaptions = [&] {
+        for (const MarkerCaption& caption : record.MarkerCaptions)
+            marker(frmStar, caption.marker).setCaption(QString::fromUtf8(caption.text));
+    };
+
+    if (record.CaptionsAt == Captions_AfterTitle)
+        setCaptions();
 
     if (flags.SketchOn)
         picture(frmStar, record.FigurePicture).setVisible(true);
+
+    if (record.CaptionsAt == Captions_AfterOutline)
+        setCaptions();
 
     if (flags.ReducedOn) {
         tk::Image& reduced = picture(frmStar, record.ReducedPicture);

@@ -93,6 +93,14 @@ enum ReducedAnchor : std::uint8_t {
     Reduced_TopRight,  // Top Image14.Height + 10, then Left W - its Width
 };
 
+// Where the story page sets the marker captions among its picture steps.
+// Nothing is repainted while the page runs, so the finished page is the same
+// either way; the order is the one each page's own procedure keeps.
+enum CaptionStep : std::uint8_t {
+    Captions_AfterTitle,    // title, captions, outline, reduced
+    Captions_AfterOutline,  // title, outline, captions, reduced
+};
+
 // The horizontal reference of a text position.
 enum XAnchor : std::uint8_t {
     X_FromLeft,           // x = XOffset
@@ -265,6 +273,7 @@ struct ConstellationRecord {
     std::span<const StarTarget> Targets;
     std::span<const FigureSegment> Segments;
     std::span<const MarkerCaption> MarkerCaptions;  // applied in order; a later one wins
+    CaptionStep CaptionsAt = Captions_AfterTitle;
     TitleAnchor TitlePlacement = Title_TopRightQuarter;
     ReducedAnchor ReducedPlacement = Reduced_AsPlaced;
     // The myth runs, then the astronomy runs.

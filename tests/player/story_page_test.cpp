@@ -168,6 +168,50 @@ TEST(StoryPage, EachDisplayFlagOffInTurn)
     }
 }
 
+TEST(StoryPage, CaptionsBeforeOrAfterTheOutlineStep)
+{
+    // The window reports each change before it is made, so the report of the
+    // outline picture tells what marker 2 read when the picture was shown.
+    static constexpr player::MarkerCaption captions[] = {{2, "○M64"}};
+    const struct {
+        player::CaptionStep step;
+        const char* captionAtOutline;
+    } cases[] = {
+        {player::Captions_AfterTitle, "○M64"},
+        {player::Captions_AfterOutline, "★"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.step));
+        ShowForm show;
+        player::ConstellationRecord rec = record(1);
+        rec.MarkerCaptions = captions;
+        rec.CaptionsAt = c.step;
+        show.marker(2).setVisible(true);
+        show.form.takeDirtyRegion();
+        const tk::Image& outline = show.image("Image1");
+        QString captionAtOutline;
+        show.form.onChanged = [&] {
+            if (outline.Visible() && captionAtOutline.isNull())
+                captionAtOutline = show.marker(2).Caption();
+            show.form.takeDirtyRegion();
+        };
+        player::Set_Proc(show.form, rec, StoryFlags{});
+        show.form.onChanged = nullptr;
+
+        EXPECT_EQ(captionAtOutline, QString::fromUtf8(c.captionAtOutline));
+        EXPECT_EQ(show.marker(2).Caption(), QStringLiteral("○M64"));
+        EXPECT_TRUE(outline.Visible());
+    }
+    // The captions need no flag at either step.
+    ShowForm show;
+    player::ConstellationRecord rec = record(1);
+    rec.MarkerCaptions = captions;
+    rec.CaptionsAt = player::Captions_AfterOutline;
+    player::Set_Proc(show.form, rec, StoryFlags{false, false, false, false});
+    EXPECT_EQ(show.marker(2).Caption(), QStringLiteral("○M64"));
+    EXPECT_FALSE(show.image("Image1").Visible());
+}
+
 // A page of test data around a title picture of 4950 x 1530 twips.
 class CustomPage : public ::testing::Test {
 protected:
