@@ -171,6 +171,8 @@ void Move_Proc(tk::Form& frmStar, const ConstellationRecord& record, const std::
 void Line_Proc(tk::Form& frmStar, const ConstellationRecord& record, std::int16_t& step)
 {
     static_cast<void>(step);  // handed on by the sequencer; the figure does not depend on it
+    if (record.LinesPhase == Lines_Nothing)
+        return;
     for (const FigureSegment& segment : record.Segments) {
         frmStar.setDrawWidth(5);
         drawStroke(frmStar, segment, segment.RimColor);

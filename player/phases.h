@@ -33,7 +33,9 @@ void Move_Proc(tk::Form& frmStar, const ConstellationRecord& record, const std::
                const StarPosArray& starPos);
 
 // Figure lines: draws every segment, a 5-pixel rim stroke then a 3-pixel
-// core stroke, and leaves DrawWidth at 1. `step` is neither read nor written.
+// core stroke, and leaves DrawWidth at 1; a record whose LinesPhase is
+// Lines_Nothing draws nothing and leaves DrawWidth alone. `step` is neither
+// read nor written.
 void Line_Proc(tk::Form& frmStar, const ConstellationRecord& record, std::int16_t& step);
 
 // Story page: captions, title placement, outline and reduced pictures and

@@ -57,6 +57,15 @@ struct FigureSegment {
     RgbComponents CoreColor = StandardCore;
 };
 
+// What the figure-lines phase of a record does around its segments.
+enum LinesPhase : std::uint8_t {
+    // Draws the segments (perhaps none) and then sets DrawWidth to 1.
+    Lines_DrawAndResetPen,
+    // A figure without a lines operation: the phase draws nothing and
+    // leaves DrawWidth as it finds it.
+    Lines_Nothing,
+};
+
 // A caption the story page gives one marker (UTF-8 text).
 struct MarkerCaption {
     std::int8_t marker = 0;
@@ -272,6 +281,7 @@ struct ConstellationRecord {
     PictureRef ReducedPicture;
     std::span<const StarTarget> Targets;
     std::span<const FigureSegment> Segments;
+    player::LinesPhase LinesPhase = Lines_DrawAndResetPen;
     std::span<const MarkerCaption> MarkerCaptions;  // applied in order; a later one wins
     CaptionStep CaptionsAt = Captions_AfterTitle;
     TitleAnchor TitlePlacement = Title_TopRightQuarter;

@@ -1,11 +1,72 @@
-// 32 Chamaeleon: its record is not built in yet, so the show plays nothing for it.
+// 32 Chamaeleon.
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
+namespace {
 
-const player::ConstellationRecord* chamaeleon()
+using namespace player;
+
+// Landing places of the markers, from the top-left corner of the centred Chamaeleon.
+constexpr StarTarget kChamaeleonTargets[] = {
+    {705, 2085},  // 0
+    {3375, 2820},  // 1
+    {6090, 5130},  // 2
+};
+
+constexpr FigureSegment kChamaeleonSegments[] = {
+    {0, 1, 200, 50, -200, -50},
+    {1, 2, 200, 100, -200, -100},
+};
+
+constexpr const char* kChamaeleonMyth[] = {
+    "　　　　この星座は、１６世紀末に作られた新しい星座で、",
+    "　　　　残念ながら神話はありません。",
+};
+
+constexpr const char* kChamaeleonAstro[] = {
+    "",
+    "　　《　天文　》",
+    "　　代表的な星、星団、星雲 ",
+    "　　　代表的な星はありません。",
+    "　　　",
+    "　　　天の南極のすぐ近くの星座ですので、日本からは見ることができません。",
+    "　　　４等星の星が「へ」の字の形に並んでいます。",
+};
+
+constexpr auto kChamaeleonStory =
+    JoinRuns(MythFlow<kChamaeleonMyth>(),
+             AstroRows(X_FromRight, 6500, Y_FromBottom, 1260, kChamaeleonAstro));
+
+// The notes the settings dialog lists: the page's myth lines, and its
+// astronomy rows from the sub-header on.
+constexpr const char* kNotesAstronomy[] = {
+    kChamaeleonAstro[2], kChamaeleonAstro[3], kChamaeleonAstro[4], kChamaeleonAstro[5],
+    kChamaeleonAstro[6],
+};
+
+constexpr ConstellationRecord kRecord{
+    .Number = 32,
+    .Name = "Chamaeleon",
+    .Group = Group_Animals,
+    .IsHero = false,
+    .FigurePicture = {"Chamaeleon"},
+    .TitleImage = {"T_Chamaeleon"},
+    .ReducedPicture = {"ChamaeleonC"},
+    .Targets = kChamaeleonTargets,
+    .Segments = kChamaeleonSegments,
+    .MarkerCaptions = {},
+    .TitlePlacement = Title_TopRightQuarter,
+    .ReducedPlacement = Reduced_AsPlaced,
+    .StoryText = kChamaeleonStory,
+    .NotesMyth = kChamaeleonMyth,
+    .NotesAstronomy = kNotesAstronomy,
+};
+
+} // namespace
+
+const ConstellationRecord* chamaeleon()
 {
-    return nullptr;
+    return &kRecord;
 }
 
 } // namespace catalogue::records

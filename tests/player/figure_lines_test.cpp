@@ -100,10 +100,12 @@ protected:
         centreOn(show.marker(2), 4500, 1500);
         centreOn(show.marker(3), 4500, 4500);
     }
-    void draw(std::span<const player::FigureSegment> segments)
+    void draw(std::span<const player::FigureSegment> segments,
+              player::LinesPhase phase = player::Lines_DrawAndResetPen)
     {
         player::ConstellationRecord rec;
         rec.Segments = segments;
+        rec.LinesPhase = phase;
         std::int16_t step = 0;
         player::Line_Proc(show.form, rec, step);
     }
@@ -151,6 +153,14 @@ TEST_F(CrossingSegments, NoSegmentsDrawNothingAndResetThePen)
     show.form.setDrawWidth(5);
     draw({});
     EXPECT_EQ(show.form.DrawWidth(), 1);
+    EXPECT_TRUE(show.drawingBlank());
+}
+
+TEST_F(CrossingSegments, AFigureWithoutALinesPhaseLeavesThePenAsItIs)
+{
+    show.form.setDrawWidth(5);
+    draw({}, player::Lines_Nothing);
+    EXPECT_EQ(show.form.DrawWidth(), 5);
     EXPECT_TRUE(show.drawingBlank());
 }
 
