@@ -4,10 +4,13 @@
 #include "catalogue/catalogue.h"
 #include "player/phases.h"
 #include "player/show_form.h"
+#include "toolkit/fonts.h"
 
+#include <QFontMetricsF>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -399,13 +402,23 @@ TEST(BirdsAndSea, MythIndentsAndTheirListedLines)
         EXPECT_EQ(corvus[std::size_t(line - 1)].mid(4, 1) == QStringLiteral("・"), line >= 14 && line <= 16)
             << "Corvus line " << line;
 
+    // The colons stand within half an ideographic space of each other in the
+    // page's font.
     const std::vector<QString> cygnus = mythLines(record(49));
+    const QFontMetricsF metrics(tk::makeFont(tk::FacePMincho, 8.25), &tk::logicalPaintDevice());
+    const double space = metrics.horizontalAdvance(kIdeographicSpace);
+    std::vector<double> colonX;
     for (int line = 18; line <= 20; ++line) {
         const QString& offer = cygnus[std::size_t(line - 1)];
+        const qsizetype colon = offer.indexOf(QStringLiteral("："));
+        ASSERT_GT(colon, 0) << line;
         EXPECT_EQ(offer.mid(4, 1), QStringLiteral("「")) << line;
-        EXPECT_EQ(offer.indexOf(QStringLiteral("：")), cygnus[17].indexOf(QStringLiteral("："))) << line;
-        EXPECT_EQ(offer.mid(offer.indexOf(QStringLiteral("：")) + 1, 1), QString(kIdeographicSpace)) << line;
+        EXPECT_EQ(offer.mid(offer.indexOf(QStringLiteral("」")) + 1, 1), QString(kIdeographicSpace)) << line;
+        EXPECT_EQ(offer.mid(colon + 1, 1), QString(kIdeographicSpace)) << line;
+        colonX.push_back(metrics.horizontalAdvance(offer.left(colon)));
     }
+    const auto [low, high] = std::minmax_element(colonX.begin(), colonX.end());
+    EXPECT_LT(*high - *low, space / 2);
 }
 
 // Aquila indents its list header by three ideographic spaces, the others by
