@@ -1,7 +1,6 @@
 #include "settings_dialog/constellation_notes.h"
 
 #include "catalogue/catalogue.h"
-#include "settings_dialog/notes_01_40.h"
 #include "settings_dialog/notes_41_80.h"
 
 #include <algorithm>
@@ -117,8 +116,7 @@ const std::array<QString, 80>& listItemStrings()
 const std::vector<ConstellationNote>& allNotes()
 {
     static const std::vector<ConstellationNote> notes = [] {
-        std::vector<ConstellationNote> tables(notes1to40().begin(), notes1to40().end());
-        tables.insert(tables.end(), notes41to80().begin(), notes41to80().end());
+        const auto tables = notes41to80();
         std::vector<ConstellationNote> joined;
         joined.reserve(kListItems.size());
         for (int number = 1; number <= static_cast<int>(kListItems.size()); ++number) {
