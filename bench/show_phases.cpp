@@ -1,7 +1,9 @@
 // One tick of each phase of the show at 1920 x 1080, each with the repaint of
-// the area it changed: the ring with 71 markers, a flight tick, the figure
-// lines of Taurus, the story page of Aries and one stardust field.
+// the area it changed, for the heaviest constellations: the ring and the
+// flight of Argo's 71 markers, the 48 figure lines of Centaurus, the story
+// pages of Aries and of Argo, and one stardust field.
 
+#include "support/full_hd_show.h"
 #include "shell/frm_star.h"
 #include "shell/settings.h"
 #include "shell/stardust.h"
@@ -17,9 +19,6 @@
 
 namespace {
 
-constexpr float ScreenW = 1920 * 15.0f;
-constexpr float ScreenH = 1080 * 15.0f;
-
 // A loaded show window at full-HD size on a virtual clock, with a frame to
 // repaint into as the window would.
 struct Show {
@@ -29,13 +28,8 @@ struct Show {
     QImage frame{1920, 1080, QImage::Format_ARGB32_Premultiplied};
 
     explicit Show(const char* number)
+        : frm(bench_support::loadFullHdShow(settings, scheduler))
     {
-        settings.GroupCode = player::Group_All;
-        tk::setRandomSource(nullptr);
-        tk::Screen::setSize(ScreenW, ScreenH);
-        frm = std::make_unique<shell::FrmStar>(settings, scheduler);
-        frm->Form_Load();
-        frm->form().setSize(ScreenW, ScreenH);
         frm->Text1().setText(QString::fromLatin1(number));
         frame.fill(Qt::black);
         paintDirty();
@@ -78,9 +72,9 @@ void BM_RingTick71Markers(benchmark::State& state)
 }
 BENCHMARK(BM_RingTick71Markers)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-void BM_FlightTick(benchmark::State& state)
+void BM_FlightTick71Markers(benchmark::State& state)
 {
-    Show show("2");  // Taurus: 25 markers
+    Show show("65");  // Argo: 71 markers fly
     show.runUntilArmed(2);
     shell::ShowState& s = show.frm->state();
     std::int16_t step = 0;
@@ -91,11 +85,11 @@ void BM_FlightTick(benchmark::State& state)
         show.paintDirty();
     }
 }
-BENCHMARK(BM_FlightTick)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_FlightTick71Markers)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-void BM_FigureLinesTaurus(benchmark::State& state)
+void BM_FigureLines48Segments(benchmark::State& state)
 {
-    Show show("2");
+    Show show("19");  // Centaurus: 48 figure lines
     show.runUntilArmed(3);
     for (auto _ : state) {
         show.frm->state().StepCount = 0;
@@ -103,11 +97,11 @@ void BM_FigureLinesTaurus(benchmark::State& state)
         show.paintDirty();
     }
 }
-BENCHMARK(BM_FigureLinesTaurus)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK(BM_FigureLines48Segments)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
-void BM_StoryPageAries(benchmark::State& state)
+void storyPage(benchmark::State& state, const char* number)
 {
-    Show show("1");
+    Show show(number);
     show.runUntilArmed(4);
     for (auto _ : state) {
         show.frm->state().StepCount = 9;  // the tenth pause tick shows the page
@@ -115,7 +109,8 @@ void BM_StoryPageAries(benchmark::State& state)
         show.paintDirty();
     }
 }
-BENCHMARK(BM_StoryPageAries)->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK_CAPTURE(storyPage, Aries, "1")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
+BENCHMARK_CAPTURE(storyPage, Argo, "65")->Unit(benchmark::kMicrosecond)->MinTime(0.2);
 
 void BM_StardustField(benchmark::State& state)
 {

@@ -873,7 +873,7 @@ static constexpr const char* const kComaBerenicesAstronomy[] = {
     "　　　「宇宙ののぞき窓」や「銀河の原」と呼ばれています。",
 };
 
-constexpr std::array<ConstellationNote, 40> kNotes = {{
+static constexpr ConstellationNote kNotes[] = {
     {41, kOphiuchusMyth, kOphiuchusAstronomy},
     {42, kApusMyth, kApusAstronomy},
     {43, kPavoMyth, kPavoAstronomy},
@@ -914,7 +914,7 @@ constexpr std::array<ConstellationNote, 40> kNotes = {{
     {78, kReticulumMyth, kReticulumAstronomy},
     {79, kMuscaMyth, kMuscaAstronomy},
     {80, kComaBerenicesMyth, kComaBerenicesAstronomy},
-}};
+};
 
 } // namespace
 
