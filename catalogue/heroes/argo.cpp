@@ -1,4 +1,5 @@
 // 65 Argo.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -171,10 +172,10 @@ constexpr const char* kArgoMyth[] = {
 constexpr const char* kArgoAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　１等星：カノープス",
     "　　　NGC2516（散開星団）、IC2602（散開星団）、NGC2627（散開星団）",
-    "　　　",
+    rows::Spacer,
     "　　　アルゴ座は、もとは１つの星座でしたが、あまりに大きいため、",
     "　　　１８世紀に分けられ、現在の８８星座では、帆座、竜骨座、羅針盤座、艫座の４つの星座です。",
     "　　　カノープスは、シリウスに次いで、全天で２番目に明るい星です。",

@@ -1,4 +1,5 @@
 // 59 Antlia.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -12,15 +13,15 @@ constexpr StarTarget kAntliaTargets[] = {
 };
 
 constexpr const char* kAntliaMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kAntliaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので、日本からは、南の低い空に見えます。",
     "　　　真空をつくる実験装置の星座で、日本では「空気ポンプ座」",
     "　　　「排気器座」とも呼ばれていました。",
@@ -32,7 +33,7 @@ constexpr auto kAntliaStory =
 // The notes the settings dialog lists for Antlia.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 64 Circinus.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -17,15 +18,15 @@ constexpr FigureSegment kCircinusSegments[] = {
 };
 
 constexpr const char* kCircinusMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kCircinusAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので、日本では、沖縄など南の地方でしか",
     "　　　見ることができません。",
 };
@@ -36,7 +37,7 @@ constexpr auto kCircinusStory =
 // The notes the settings dialog lists for Circinus.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 60 Crater.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -50,9 +51,9 @@ constexpr const char* kCraterMyth[] = {
 constexpr const char* kCraterAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　４等星：アルケス",
-    "　　　",
+    rows::Spacer,
     "　　　４等星以下の星でかたちどられた星座ですので、確認しにくい星座ですが、",
     "　　　海蛇座のほぼ中央の背にあるので、海蛇座を目印にして探してください。",
 };

@@ -1,4 +1,5 @@
 // 63 Horologium.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -23,15 +24,15 @@ constexpr FigureSegment kHorologiumSegments[] = {
 };
 
 constexpr const char* kHorologiumMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kHorologiumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　最初は、振り子時計をかたどって「振り子時計座」と名づけられましたが、",
     "　　　現在では、単に「時計座」と呼ばれています。",
     "　　　日本からも見える南天の星座ですが、暗い星ばかりで、地平線の近くでは",
@@ -45,7 +46,7 @@ constexpr auto kHorologiumStory =
 // The notes the settings dialog lists for Horologium.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 61 Lyra.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -73,11 +74,11 @@ constexpr const char* kLyraAstro[] = {
     "",
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　１等星：ベガ、３等星：スラファト",
     "　　　変光星(３．３～４．３等星)：シェリアク",
     "　　　M57（NGC6720、惑星状星雲）",
-    "　　　",
+    rows::Spacer,
     "　　　ベガは「織女星」とも呼ばれ、七夕伝説で有名な織姫星で、",
     "　　　天の川の西岸にあります。",
     "　　　シェリアクは、１２．９日の周期で、３．３等から４．３等まで",

@@ -1,4 +1,5 @@
 // 56 Microscopium.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -22,15 +23,15 @@ constexpr FigureSegment kMicroscopiumSegments[] = {
 };
 
 constexpr const char* kMicroscopiumMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kMicroscopiumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですが、日本からも南の地平線近くに見ることができます。",
     "　　　５等星以下の星ばかりで見つけにくいので、山羊座を見つけて、",
     "　　　その南を注意深く探してみてください。",
@@ -42,7 +43,7 @@ constexpr auto kMicroscopiumStory =
 // The notes the settings dialog lists for Microscopium.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

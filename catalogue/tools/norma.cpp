@@ -1,4 +1,5 @@
 // 55 Norma.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -12,15 +13,15 @@ constexpr StarTarget kNormaTargets[] = {
 };
 
 constexpr const char* kNormaMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kNormaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の星座ですので、日本からは、全景を見ることはできません。",
     "　　　天の川の中にあるため、たくさんの暗い星や星団を",
     "　　　見ることができます。",
@@ -32,7 +33,7 @@ constexpr auto kNormaStory =
 // The notes the settings dialog lists for Norma.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

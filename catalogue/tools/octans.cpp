@@ -1,4 +1,5 @@
 // 53 Octans.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -20,15 +21,15 @@ constexpr FigureSegment kOctansSegments[] = {
 };
 
 constexpr const char* kOctansMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kOctansAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　天体観測や航海に使われた器具、八分儀をかたどった星座です。",
     "　　　暗い星ばかりで目立ちませんが、天の南極を含む星座で、",
     "　　　「南極星」と呼ばれる５等星のシグマ星が、天の南極の目印になります。",
@@ -42,7 +43,7 @@ constexpr auto kOctansStory =
 // The notes the settings dialog lists for Octans.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 57 Sagitta.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -73,10 +74,10 @@ constexpr const char* kSagittaMyth[] = {
 constexpr const char* kSagittaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　４等星：シャム",
     "　　　M71（NGC6838、球状星団）",
-    "　　　",
+    rows::Spacer,
     "　　　鷲座のアルタイルの北に、４つの星が矢の形に並んでいます。",
     "　　　ギリシャでもアラビアでも矢とされていた、古くから",
     "　　　ある星座です。M71は、長いあいだ、密集した散開星団か、",

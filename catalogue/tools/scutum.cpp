@@ -1,4 +1,5 @@
 // 58 Scutum.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -35,10 +36,10 @@ constexpr const char* kScutumMyth[] = {
 constexpr const char* kScutumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　M11（NGC6705、散開星団）",
     "　　　M26（NGC6694、散開星団）",
-    "　　　",
+    rows::Spacer,
     "　　　４等星以下の星でかたちどられた星座ですので、確認しにくい星座ですが、",
     "　　　射手座の南斗六星の北にあるので、射手座を目印にして探してください。",
     "　　　散開星団M11には、数千個の星が集まり、「野鴨星団」とも呼ばれています。",

@@ -1,4 +1,5 @@
 // 62 Sextans.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -17,7 +18,7 @@ constexpr FigureSegment kSextansSegments[] = {
 };
 
 constexpr const char* kSextansMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kSextansAstro[] = {
@@ -25,7 +26,7 @@ constexpr const char* kSextansAstro[] = {
     "　　　　　　　　　《　天文　》",
     "　　　　　　　代表的な星、星団、星雲",
     "　　　　　　　代表的な星はありません。",
-    "　　　",
+    rows::Spacer,
     "　　　天体の高度を測る器具、六分儀をかたどった星座です。",
     "　　　暗い星ばかりで見つけにくい星座ですが、海蛇座のアルファルドの北東、",
     "　　　獅子座のレグルスの南を探すと見つかります。",
@@ -39,12 +40,12 @@ constexpr auto kSextansStory =
 // The notes the settings dialog lists for Sextans.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
+    rows::StarsHeader,
+    rows::NoNotableStars,
     kSextansAstro[4],
     kSextansAstro[5],
     kSextansAstro[6],

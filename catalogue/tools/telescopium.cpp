@@ -1,4 +1,5 @@
 // 54 Telescopium.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -19,15 +20,15 @@ constexpr FigureSegment kTelescopiumSegments[] = {
 };
 
 constexpr const char* kTelescopiumMyth[] = {
-    "　　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModernIndented,
 };
 
 constexpr const char* kTelescopiumAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeader,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　天体観測に使う望遠鏡をかたどった星座です。",
     "　　　南天の星座ですので、日本からは、全景を見ることはできません。",
     "　　　１８世紀には、「天体観測用の筒」という名でも呼ばれました。",
@@ -44,7 +45,7 @@ constexpr auto kTelescopiumStory =
 // The notes the settings dialog lists for Telescopium.
 
 constexpr const char* kNotesMyth[] = {
-    "　　　近年になって作成された星座ですので、残念ながら神話はありません。",
+    rows::NoMythModern,
 };
 
 constexpr const char* kNotesAstronomy[] = {
