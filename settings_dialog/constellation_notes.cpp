@@ -1,7 +1,6 @@
 #include "settings_dialog/constellation_notes.h"
 
 #include "catalogue/catalogue.h"
-#include "settings_dialog/notes_41_80.h"
 
 #include <algorithm>
 #include <array>
@@ -110,25 +109,16 @@ const std::array<QString, 80>& listItemStrings()
     return strings;
 }
 
-// The 80 entries once, in number order: a constellation whose record is
-// built in lists the notes kept with its record, any other one the entry of
-// the tables below.
+// The 80 entries once, in number order, from the notes kept with each
+// constellation's record.
 const std::vector<ConstellationNote>& allNotes()
 {
     static const std::vector<ConstellationNote> notes = [] {
-        const auto tables = notes41to80();
         std::vector<ConstellationNote> joined;
         joined.reserve(kListItems.size());
         for (int number = 1; number <= static_cast<int>(kListItems.size()); ++number) {
-            const player::ConstellationRecord* record = catalogue::findRecord(number);
-            if (record != nullptr && !record->NotesMyth.empty()) {
+            if (const player::ConstellationRecord* record = catalogue::findRecord(number))
                 joined.push_back({number, record->NotesMyth, record->NotesAstronomy});
-                continue;
-            }
-            for (const ConstellationNote& note : tables) {
-                if (note.number == number)
-                    joined.push_back(note);
-            }
         }
         return joined;
     }();

@@ -1,6 +1,5 @@
 #include "settings_dialog/constellation_notes.h"
 #include "settings_dialog/notes_test_support.h"
-#include "settings_dialog/notes_41_80.h"
 
 #include <gtest/gtest.h>
 
