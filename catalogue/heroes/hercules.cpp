@@ -1,4 +1,5 @@
 // 13 Hercules.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -100,12 +101,12 @@ constexpr const char* kHerculesMyth[] = {
 constexpr const char* kHerculesAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　３等星：ラス・アルゲティ、コルネフォロス",
     "　　　M13(球状星団)、M92(球状星団)",
     "　　",
-    "　　ヘラクレスの頭でまたたく星ラス・アルゲティは、「ひざまずく者の",
-    "　　頭」という意味で、およそ３等から４等の間で、明るさを変えます。",
+    "　　ヘラクレスの頭でまたたく星ラス・アルゲティ（ひざまずく者の頭）は、",
+    "　　およそ３等から４等の間で、明るさを変える変光星です。",
     "　　ヘラクレスの腰のあたりの球状星団M13は、肉眼ではかすかな星のように",
     "　　見えますが、双眼鏡ではぼんやりと広がります。M92も同様です。",
     "　　M92は、ヘラクレスの足の付け根辺りに見えます。",

@@ -1,4 +1,5 @@
 // 10 Capricornus.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -90,18 +91,18 @@ constexpr const char* kNotesMyth[] = {
     "　　　ところが、慌てていたパンは、川に浸かった下半身だけが魚になり、",
     "　　　上半身は山羊のままという、おかしな姿になってしまいました。",
     "　　　この姿が山羊座です。英語の「パニック」は、この話に由来すると言われています。",
-    "　　　（直訳すると「パンの慌てぶり」でしょうか。）",
+    "　　　（日本語に直訳すると、さしずめ「パンの大慌て」でしょうか。）",
 };
 
 constexpr const char* kNotesAstronomy[] = {
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　４等星：アルケディ、３等星：ダビー、４等星：ナシラ",
     "　　　３等星：デネブ・アルゲディ",
     "　　　M30(球状星団)",
-    "　　　",
+    rows::Spacer,
     "　　　紀元前６～７世紀頃、冬至点はこの山羊座にありました。",
     "　　　現在、冬至点は歳差運動によって移動し、射手座にあります。",
-    "　　　",
+    rows::Spacer,
     "　　　磨羯宮（１２月２１日～１月１９日生）",
 };
 

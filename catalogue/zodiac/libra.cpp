@@ -1,4 +1,5 @@
 // 7 Libra.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -48,13 +49,13 @@ constexpr const char* kLibraMyth[] = {
 constexpr const char* kLibraAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　３等星：ズベン・エル・ゲヌビ、３等星：ズベン・エル・カマリ",
-    "　　　",
+    rows::Spacer,
     "　　　紀元前２３００年頃から紀元前７００年頃までは、昼と夜を等しく",
     "　　　分ける秋分点がこの星座にあり、天秤が連想されました。今は乙女座に",
     "　　　移っています。",
-    "　　　",
+    rows::Spacer,
     "　　　天秤宮（９月２３日～１０月２３日生）",
 };
 
@@ -74,7 +75,7 @@ constexpr const char* kNotesMyth[] = {
     "　　　最後まで地上に残り、正義を説き続けたのが、女神アストレイアでした。",
     "　　　しかし、殺し合いと戦争が地上を覆うと、アストレイアもついに天へ昇りました。",
     "　　　今も「鉄の時代」が続いていると言われています。",
-    "　　　天秤の姿になったのは紀元前１世紀頃で、それ以前は蠍座の爪とされていました。",
+    "　　　天秤の姿になったのは紀元前１世紀頃で、それ以前は蠍のはさみとされていました。",
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 12 Pisces.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -56,15 +57,15 @@ constexpr const char* kPiscesMyth[] = {
 constexpr const char* kPiscesAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　５等星：アル・レシャ、５等星：フム・アル・サマカー",
     "　　　M74(渦巻き銀河)",
-    "　　　",
+    rows::Spacer,
     "　　　明るい星はありませんが、古代から知られている星座です。",
     "　　　目が慣れてくると、ペガサス座の四辺形に寄り添う",
     "　　　L字形の星の列が見えます。約２０００年前、",
     "　　　牡羊座にあった春分点は、現在この魚座にあります。",
-    "　　　",
+    rows::Spacer,
     "　　　双魚宮（２月１９日～３月２０日）",
 };
 
@@ -79,7 +80,7 @@ constexpr auto kPiscesStory =
 constexpr const char* kNotesMyth[] = {
     "　　　神々がナイル川のほとりで宴を開いていると、怪物テュフォンが襲ってきました。",
     "　　　美の女神アフロディーテと息子エロスは、魚に姿を変えて川へ逃げ込みました。",
-    "　　　二人は、はぐれないように、お互いの体をリボンで結び付けていました。",
+    "　　　二人は、はぐれないように、お互いの尾をリボンで結び付けていました。",
     "　　　この二匹の魚の姿が、この魚座です。",
     "　　　二匹の魚を結ぶリボンは、母と子の固い絆を表していると言われています。",
     "　　　（テュフォンは、山羊座の神話にも登場する、あらゆる怪物の父です。）",

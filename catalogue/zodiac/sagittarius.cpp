@@ -1,4 +1,5 @@
 // 9 Sagittarius.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -111,17 +112,17 @@ constexpr const char* kNotesMyth[] = {
 };
 
 constexpr const char* kNotesAstronomy[] = {
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：カウス・アウストラリス、３等星：ヌンキ",
     "　　　M21(散開星団)、M24(散開星団)、M8(散光星雲)、M20(散光星雲)",
     "　　　M22(球状星団)、M28(球状星団)、M54(球状星団)、M55(球状星団)",
     "　　　M69(球状星団)、M70(球状星団)",
-    "　　　",
+    rows::Spacer,
     "　　　射手座の中に、ひしゃくの形に並ぶ六つの星は、「南斗六星」と呼ばれています。",
     "　　　古い中国の言い伝えでは、南斗六星は人の生を、北斗七星は死を司るとされました。",
     "　　　有名な漫画の「北斗」と「南斗」も、この言い伝えから生まれたのでしょうか。",
     "　　　（北斗七星は、大熊座にあります。）",
-    "　　　",
+    rows::Spacer,
     "　　　人馬宮（１１月２３日～１２月２１日生） ",
 };
 

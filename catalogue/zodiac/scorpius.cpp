@@ -1,4 +1,5 @@
 // 8 Scorpius.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -74,13 +75,13 @@ constexpr const char* kScorpiusMyth[] = {
 constexpr const char* kScorpiusAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　１等星：アンタレス、３等星：グラフィアス、２等星：シャウラ",
     "　　　M6(散開星団)、M7(散開星団)、M80(球状星団)、M4(球状星団)",
-    "　　　",
+    rows::Spacer,
     "　　　蠍の心臓に輝く星アンタレスは、その赤い色から、日本では「赤星」、",
     "　　　「酒酔い星」、「豊年星」などの名前で親しまれてきました。",
-    "　　　",
+    rows::Spacer,
     "　　　天蠍宮（１０月２４日～１１月２２日生）",
 };
 
