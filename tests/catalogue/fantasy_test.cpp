@@ -486,6 +486,32 @@ TEST(FantasyRecords, PegasusHangsItsMythBelowTheTopRightOrnament)
     EXPECT_EQ(tall.form.CurrentY(), 3000 + 3600 + tall.lineHeight());
 }
 
+// On a 1024 x 768 window every row of these pages ends inside the window:
+// a row starts where its run sets the print position, a flowing line at the
+// left edge, and runs on for the width of its text in the window's font.
+TEST(FantasyRecords, EveryRowEndsInsideA1024By768Window)
+{
+    constexpr float width = 15360;
+    constexpr float height = 11520;
+    for (const Page& p : kPages) {
+        SCOPED_TRACE(p.number);
+        const ConstellationRecord& rec = record(p.number);
+        PageForm show(p, width, height);
+        for (const player::TextRun& run : rec.StoryText) {
+            ConstellationRecord probe = rec;
+            const player::TextRun at{run.At, {}};
+            probe.StoryText = std::span(&at, 1);
+            player::Set_Proc(show.form, probe, StoryFlags{});
+            float x = show.form.CurrentX();
+            for (const char* line : run.Lines) {
+                const QString text = QString::fromUtf8(line);
+                EXPECT_LE(x + tk::measureCaption(show.form.font(), text).width(), width) << line;
+                x = 0;
+            }
+        }
+    }
+}
+
 // Draco and Cetus print their notes from the top edge down: the rows keep
 // their places on any window height.
 TEST(FantasyRecords, DracoAndCetusPrintTheirNotesFromTheTop)
