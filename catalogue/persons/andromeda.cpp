@@ -1,4 +1,5 @@
 // 35 Andromeda.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -68,7 +69,7 @@ constexpr const char* kAndromedaMyth[] = {
     "　　　　国は救われる。」と告げられていました。",
     "　　　　王は悩んだ末に、この条件を受け入れ、",
     "　　　　アンドロメダを海辺の岩に鎖でつなぎ、生贄として捧げました。",
-    "　　　　この生贄に捧げられた王女が、このアンドロメダ座です。",
+    "　　　　こうして生贄に捧げられた王女が、このアンドロメダ座です。",
     "　　　　その後は有名な話で、メドゥーサを退治した帰りの英雄ペルセウスが、",
     "　　　　天馬ペガサスに乗って通りかかり、間一髪で王女を救い出して、",
     "　　　　アンドロメダを妻に迎えました。",
@@ -80,12 +81,12 @@ constexpr const char* kAndromedaAstro[] = {
     "　　　２等星：アルフェラッツ、ミラク",
     "　　　変光星(２～５等星)：アルマク",
     "　　　M31(渦巻き銀河(アンドロメダ銀河))",
-    "　　　",
+    rows::Spacer,
     "　　　この星座には、有名なアンドロメダ銀河（M31）があります。",
     "　　　アンドロメダの頭に輝くアルフェラッツは、ペガサス座の四辺形を作る",
     "　　　星の一つとしても数えられます。",
     "　　　アルフェラッツとは「馬のへそ」という意味です。",
-    "　　　アルフェラッツ、ミラク、アルマクと一直線に並ぶ星の列が、",
+    "　　　アルフェラッツ、ミラク、アルマクと、ほぼ一直線に並ぶ星の列が、",
     "　　　升に盛った穀物をならす棒「斗掻き（とかき）」に似ていることから、",
     "　　　日本では「斗掻き星（とかきぼし）」と呼ばれています。",
 };
@@ -98,7 +99,7 @@ constexpr auto kAndromedaStory =
 // its astronomy lines under the dialog's own heading.
 
 constexpr const char* kNotesAstronomy[] = {
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     kAndromedaAstro[2],
     kAndromedaAstro[3],
     kAndromedaAstro[4],

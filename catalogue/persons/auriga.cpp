@@ -1,4 +1,5 @@
 // 38 Auriga.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -49,7 +50,7 @@ constexpr const char* kAurigaMyth[] = {
     "　　　　別の説では、両足が蛇の尾だったと言われます。",
     "　　　　鍛冶の神の子らしく、道具を巧みに扱った彼は、",
     "　　　　四頭立て戦車を発明して足の不自由さを克服し、",
-    "　　　　自らその戦車を駆って、戦場を駆け巡りました。",
+    "　　　　自らその戦車に乗って、戦場を駆け巡りました。",
     "　　　　国もよく治めて、国民に信頼されました。",
 };
 
@@ -58,10 +59,10 @@ constexpr const char* kAurigaMyth[] = {
 constexpr const char* kAurigaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　１等星：カペラ、１等星：メンカリナン",
     "　　　M36(散開星団)、M37(散開星団)、M38(散開星団)",
-    "　　　",
+    rows::Spacer,
     "　　　牡牛座の角の先に、将棋の駒のような形の五角形が",
     "　　　見つかります。その形から、和名では「五角星」、",
     "　　　または「五つ星」です。",

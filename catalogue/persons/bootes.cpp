@@ -1,4 +1,5 @@
 // 39 Bootes.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -64,14 +65,14 @@ constexpr MarkerCaption kBootesCaptions[] = {
 constexpr const char* kBootesMyth[] = {
     "　　　　アルカディアの王女カリストは、月と狩りの女神アルテミスにつき従う侍女でした。",
     "　　　　明るく美しいカリストは、アルテミスの姿に化けた、神々の王ゼウスに愛され、",
-    "　　　　カリストはゼウスの子を身ごもり、アルテミスのもとを離れて、アルカスを産みました。",
+    "　　　　ゼウスの子を身ごもった彼女は、アルテミスのもとを離れて、アルカスを産みました。",
     "　　　　これを知った神々の女王ヘラは、嫉妬からカリストを熊の姿に変えてしまいました。",
     "　　　　やがて、成長したアルカスは、森で一頭の熊に出会いました。",
     "　　　　このアルカスが、牛飼いです。",
     "　　　　牛飼いは、二匹の猟犬（猟犬座）を連れた姿で描かれることが",
     "　　　　多いのですが、この二匹の猟犬は、はじめは大熊座の",
     "　　　　星の一部とされていました。",
-    "　　　　１７世紀に入って、独立した星座になったのです。",
+    "　　　　１７世紀の終わりごろに、独立した星座になったのです。",
 };
 
 // The notes end one row above the bottom row, which only takes the print
@@ -79,12 +80,12 @@ constexpr const char* kBootesMyth[] = {
 constexpr const char* kBootesAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　１等星：アルクトゥルス、３等星：ネカル、３等星：セギヌス",
     "　　　３等星：プルケリマ",
     "　　　３等星：コル・カロリ",
     "　　　M3(球状星団)、M51(渦巻き銀座)、M63(渦巻き銀座)、M106(渦巻き銀座)",
-    "　　　",
+    rows::Spacer,
     "　　　牛飼座は、祝いの品に添える「熨斗」の形です。",
     "　　アルクトゥルス（熊の番人）は、麦刈りの頃、頭上に輝く橙色の星です。",
     "　　そのため、和名では「麦星」や「五月雨星」と呼ばれます。",
@@ -112,7 +113,7 @@ constexpr const char* kNotesMyth[] = {
     kBootesMyth[5],
     "　　　　牛飼いは、二匹の猟犬（猟犬座）を連れた姿で描かれることが多いですが、",
     "　　　　この猟犬は、はじめは大熊座の一部とされていて、",
-    "　　　　１７世紀になって、独立した星座になりました。",
+    "　　　　１７世紀の終わりごろに、独立した星座になりました。",
 };
 
 constexpr const char* kNotesAstronomy[] = {

@@ -1,4 +1,5 @@
 // 36 Cassiopeia.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -56,13 +57,13 @@ constexpr const char* kCassiopeiaMyth[] = {
 constexpr const char* kCassiopeiaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：シェダル、カフ",
     "　　　M130(散開星団)",
-    "　　　",
-    "　　　五つの星が描く「W」の形で知られる、秋の代表的な星座です。",
-    "　　　北極星の上では「M」、下では「W」の形に見えるので、",
-    "　　　日本では「山形星」や「錨星（いかりぼし）」と呼ばれます。",
+    rows::Spacer,
+    "　　　五つの星が描く「W」で知られる、秋の星座です。",
+    "　　　北極星の上では「M」、下では「W」に見えるので、",
+    "　　　日本では「山形星」や「錨星」と呼ばれます。",
     "　　　この「W」または「M」を見つけることが、北極星を",
     "　　　見つける最も効率の良い方法です。",
 };

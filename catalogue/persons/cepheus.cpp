@@ -1,4 +1,5 @@
 // 37 Cepheus.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -64,18 +65,18 @@ constexpr const char* kCepheusMyth[] = {
 constexpr const char* kCepheusAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：アルデミラン",
     "　　　３等星：エライ",
     "　　　変光星(３．３～７．９等星)：アルフィルク",
     "　　　変光星(３．５～４．４等星)：（セファイド（ケフェウス型変光星））",
-    "　　　",
+    rows::Spacer,
     "　　　明るい星が少なく、おもに３等星で描かれているので、",
     "　　　少し見つけにくい星座ですが、小熊座とカシオペヤ座の",
     "　　　中間あたりに、細長い五角形の姿を見つけられます。",
-    "　　　「セファイド」とは、規則正しく明るさを変える",
-    "　　　脈動変光星の通称で、ケフェウス座δ星の変光周期は、",
-    "　　　約５日８時間４７分です。",
+    "　　　「セファイド」とは、ケフェウス座δ星のように",
+    "　　　規則正しく明るさを変える脈動変光星の呼び名で、",
+    "　　　δ星の変光周期は、約５日８時間４７分です。",
 };
 
 constexpr auto kCepheusStory =

@@ -1,4 +1,5 @@
 // 40 Indus.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -20,7 +21,7 @@ constexpr FigureSegment kIndusSegments[] = {
 constexpr const char* kIndusMyth[] = {
     "　　　　この星座は、近代になって作られた星座ですので、",
     "　　　　残念ながら、神話はありません｡",
-    "　　　　星座名のインディアンは、アメリカ大陸の先住民のことです。",
+    "　　　　星座名のインディアンは、アメリカ大陸の先住民を表すとされます。",
 };
 
 // The notes end one row above the bottom row, which only takes the print
@@ -28,9 +29,9 @@ constexpr const char* kIndusMyth[] = {
 constexpr const char* kIndusAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeaderBlank,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　南天の深いところにある星座なので、北緯１５度よりも南でなければ、",
     "　　　星座全体を見ることはできません。",
     "　　　ラテン語名のIndusを直訳したため、日本では、はじめは「印度人座」と",
