@@ -4,7 +4,7 @@
 #   story_shots.sh PATH_OF_VELMORA OUT_DIR [GROUP [COUNT [WIDTHxHEIGHT [HOLD]]]]
 # GROUP is the settings file's group code (default 0, all constellations),
 # COUNT the number of story pages to keep (default 1), HOLD the seconds a page
-# stays (default 6). A story page is the first screen that stays unchanged for
+# stays (default 8). A story page is the first screen that stays unchanged for
 # longer than the two-second pause before it; the pages are saved as
 # OUT_DIR/story-01.png, story-02.png, ... with the screen size in the name
 # when it is not 1920x1080.
@@ -15,7 +15,7 @@ out=${2:?usage: story_shots.sh PATH_OF_VELMORA OUT_DIR [GROUP [COUNT [WxH [HOLD]
 group=${3:-0}
 count=${4:-1}
 size=${5:-1920x1080}
-hold=${6:-6}
+hold=${6:-8}
 for tool in Xvfb import; do
   command -v "$tool" >/dev/null 2>&1 || { echo "story_shots: $tool is not installed" >&2; exit 1; }
 done
