@@ -328,22 +328,39 @@ QImage paintOutline(const assets::PictureInfo& info)
 
     // Rings where the stars land, each in a small clearing of its own: a
     // full ring for the stars of the figure, a dotted one for stars that
-    // stand alone.
+    // stand alone. A star that the story page names is ringed on its left
+    // only, so that its name, printed just right of the star, stays clear.
+    std::vector<bool> named(stars.size(), false);
+    for (const player::MarkerCaption& caption : record->MarkerCaptions) {
+        if (caption.marker >= 0 && std::size_t(caption.marker) < named.size())
+            named[std::size_t(caption.marker)] = true;
+    }
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    for (const QPointF& star : stars)
-        painter.drawEllipse(star, kRing + 1.8, kRing + 1.8);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        painter.drawEllipse(stars[i], kRing + 1.8, kRing + 1.8);
+        if (named[i])  // room for the name: a band to the right of the star
+            painter.drawRect(QRectF(stars[i].x(), stars[i].y() - kMarkerSize / 2, kMarkerSize * 1.5,
+                                    kMarkerSize));
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setBrush(Qt::NoBrush);
+    constexpr double kOpenHalfAngle = 50.0;  // degrees left open on the right of a named star
     for (std::size_t i = 0; i < stars.size(); ++i) {
+        const QRectF box(stars[i].x() - kRing, stars[i].y() - kRing, 2 * kRing, 2 * kRing);
         if (!neighbours[i].empty()) {
             painter.setPen(QPen(ink.ring, 1.3));
-            painter.drawEllipse(stars[i], kRing, kRing);
+            if (named[i])
+                painter.drawArc(box, int(kOpenHalfAngle * 16), int((360 - 2 * kOpenHalfAngle) * 16));
+            else
+                painter.drawEllipse(stars[i], kRing, kRing);
         } else {
             for (int k = 0; k < 12; ++k) {
+                if (named[i] && (k <= 1 || k >= 11))
+                    continue;  // the dots within the open side
                 const double a = k * std::numbers::pi / 6;
                 paintDot(painter, QPointF(stars[i].x() + kRing * std::cos(a), stars[i].y() + kRing * std::sin(a)),
                          ink.ring);
