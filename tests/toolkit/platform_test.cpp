@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -37,6 +39,34 @@ TEST(Platform, OnlyOneCopyHoldsTheLockAndAStaleLockIsTakenOver)
     }
     tk::RunningCopyGuard afterExit(name);
     EXPECT_FALSE(afterExit.anotherCopyRunning());
+}
+
+TEST(Platform, AnOpenSettingsDialogCountsAsARunningCopy)
+{
+    const QString name = QStringLiteral("velmora-dialog-test-%1").arg(getpid());
+    {
+        // A dialog opens beside a show and beside another dialog.
+        tk::RunningCopyGuard show(name);
+        EXPECT_FALSE(show.anotherCopyRunning());
+        tk::RunningCopyGuard dialog(name);
+        dialog.markDialogOpen();
+        tk::RunningCopyGuard secondDialog(name);
+        secondDialog.markDialogOpen();
+    }
+    {
+        tk::RunningCopyGuard dialog(name);
+        dialog.markDialogOpen();
+        tk::RunningCopyGuard show(name);
+        EXPECT_TRUE(show.anotherCopyRunning());
+        {
+            tk::RunningCopyGuard secondDialog(name);
+            secondDialog.markDialogOpen();
+        }
+        EXPECT_TRUE(show.anotherCopyRunning()) << "the first dialog is still open";
+    }
+    // Once every dialog has gone, a show may start.
+    tk::RunningCopyGuard show(name);
+    EXPECT_FALSE(show.anotherCopyRunning());
 }
 
 TEST(Platform, ALockLeftByADeadProcessIsTakenOver)
@@ -80,7 +110,7 @@ TEST(Platform, PointerHidesBelowZeroAndShowsAgain)
 
 TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
 {
-    QString title, text;
+    QString title, text, family;
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
     QTimer::singleShot(0, [&] {
@@ -90,6 +120,7 @@ TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        family = QFontInfo(box->font()).family();
         box->button(QMessageBox::Ok)->click();
     });
     tk::MsgBox(QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
