@@ -1,5 +1,7 @@
 #include "toolkit/platform.h"
 
+#include "toolkit/fonts.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +127,11 @@ int ShowCursor(bool show)
 
 int cursorDisplayCount() { return gCursorCount; }
 
+QFont messageFont()
+{
+    return makeFont(FacePGothic, 9);
+}
+
 void MsgBox(const QString& text)
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -133,6 +140,7 @@ void MsgBox(const QString& text)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok);
+    box.setFont(messageFont());
     box.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <memory>
 
@@ -43,8 +44,13 @@ private:
 int ShowCursor(bool show);
 int cursorDisplayCount();
 
+// The font of the program's message boxes: the dialog's face, which holds
+// every character the messages use (kana, kanji, Latin letters, digits,
+// "×"), so that a message is drawn in one face throughout.
+QFont messageFont();
+
 // A modal message box with the program's title, the text, one OK button and
-// no icon.
+// no icon, in messageFont().
 void MsgBox(const QString& text);
 
 } // namespace tk

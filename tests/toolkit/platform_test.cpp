@@ -125,9 +125,31 @@ TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
     });
     tk::MsgBox(QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
     EXPECT_EQ(title, tk::ProgramTitle);
+    EXPECT_EQ(family, QFontInfo(tk::messageFont()).family());
     EXPECT_EQ(text, QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
+}
+
+TEST(Platform, OneFaceDrawsEveryCharacterOfTheMessages)
+{
+    // The messages mix kana, kanji, Latin letters, digits and signs; the
+    // message font holds them all, so no character falls back to another face.
+    const QFont font = tk::messageFont();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    const QFontMetrics metrics(font);
+    const QString texts[] = {
+        QStringLiteral("この画像は大きすぎるため読み込めません。\n/home/user/Pictures/sky_2024.JPG\n（20000 × 14000 ピクセル）"),
+        QStringLiteral("設定ファイルを書き込めませんでした。\n/opt/velmora/Velmora.vyk\n書き込みの権限がありません。"),
+        QStringLiteral("《タイトル画像のダブルクリック》「ＯＫ」「星座：」「英雄星座～」"),
+    };
+    for (const QString& text : texts) {
+        for (const uint ch : text.toUcs4()) {
+            if (ch != '\n') {
+                EXPECT_TRUE(metrics.inFontUcs4(ch)) << "U+" << std::hex << ch;
+            }
+        }
+    }
 }
 
 } // namespace
