@@ -1,5 +1,7 @@
 #include "settings_dialog/file_controls.h"
 
+#include "toolkit/file_names.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -147,17 +149,6 @@ QString cleanFolder(const QString& folder)
     return path.isEmpty() ? QDir::rootPath() : path;
 }
 
-QStringList listEntries(const QString& folder, QDir::Filters filters, const QStringList& nameFilters = {})
-{
-    QDir dir(folder);
-    if (!nameFilters.isEmpty())
-        dir.setNameFilters(nameFilters);
-    // Without QDir::CaseSensitive the name patterns match regardless of case.
-    dir.setFilter(filters | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();  // empty when the folder cannot be read
-}
-
 } // namespace
 
 DirListBox::DirListBox(QWidget* parent)
@@ -215,16 +206,17 @@ void DirListBox::rebuild()
     QString built = root;
     for (const QString& part : parts) {
         built = built.endsWith(QLatin1Char('/')) ? built + part : built + QLatin1Char('/') + part;
-        auto* child = new QTreeWidgetItem(item, QStringList(part));
+        auto* child = new QTreeWidgetItem(item, QStringList(tk::readableName(part)));
         child->setData(0, Qt::UserRole, built);
         child->setIcon(0, openIcon);
         item = child;
     }
     QTreeWidgetItem* current = item;
 
-    // The current folder's subfolders (hidden ones are not listed).
-    for (const QString& name : listEntries(path_, QDir::Dirs)) {
-        auto* child = new QTreeWidgetItem(current, QStringList(name));
+    // The current folder's subfolders (hidden ones are not listed), each
+    // shown by its readable name and opened by its own.
+    for (const QString& name : tk::listFolder(path_, tk::EntryKind::Folders)) {
+        auto* child = new QTreeWidgetItem(current, QStringList(tk::readableName(name)));
         const QString full = path_.endsWith(QLatin1Char('/')) ? path_ + name : path_ + QLatin1Char('/') + name;
         child->setData(0, Qt::UserRole, full);
         child->setIcon(0, closedIcon);
@@ -260,17 +252,27 @@ void FileListBox::setPattern(const QString& pattern)
     rebuild();
 }
 
+namespace {
+// An entry's own file name: kept in its data when the readable name shown
+// differs from it, else its text.
+QString nameOf(const QListWidgetItem* entry)
+{
+    const QVariant own = entry->data(Qt::UserRole);
+    return own.isValid() ? own.toString() : entry->text();
+}
+} // namespace
+
 QString FileListBox::fileName() const
 {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return selected.isEmpty() ? QString() : nameOf(selected.first());
 }
 
 QStringList FileListBox::fileNames() const
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        names << item(i)->text();
+        names << nameOf(item(i));
     return names;
 }
 
@@ -280,8 +282,14 @@ void FileListBox::rebuild()
     clear();
     if (path_.isEmpty())
         return;
+    // Every matching file is listed, also one whose name is not valid UTF-8
+    // (shown by its readable name, chosen by its own).
     const QStringList patterns = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    addItems(listEntries(path_, QDir::Files, patterns));
+    for (const QString& name : tk::listFolder(path_, tk::EntryKind::Files, patterns)) {
+        auto* entry = new QListWidgetItem(tk::readableName(name), this);
+        if (entry->text() != name)
+            entry->setData(Qt::UserRole, name);
+    }
     setCurrentRow(-1);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "toolkit/file_names.h"
 #include "toolkit/platform.h"
 #include "toolkit/runtime.h"
 
@@ -205,7 +206,9 @@ bool settingsFileExists(const QString& path)
 
 void ReadSettings(const QByteArray& content, SaverSettings& settings)
 {
-    QString text = QString::fromUtf8(content);
+    // UTF-8, with any byte that is not part of valid UTF-8 kept as it is: a
+    // picture path on line 13 is the file's own name, whatever its encoding.
+    QString text = tk::textFromBytes(content);
     // A byte-order mark that an editor may have put in front of line 1 is
     // not part of the setting.
     if (text.startsWith(QChar(0xFEFF)))
