@@ -7,7 +7,12 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -90,6 +95,162 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     }
     QLabel::mouseDoubleClickEvent(event);
+}
+
+// ---------------------------------------------------------------------------
+// StarColorOption
+
+StarColorOption::StarColorOption(const QString& caption, QColor starColor, QWidget* parent)
+    : QRadioButton(caption, parent), starColor_(starColor)
+{
+}
+
+void StarColorOption::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);  // the dot and the focus frame
+
+    option.text = caption;
+    const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const QFontMetricsF metrics(font());
+    const QPointF baseline(area.left() + 1, area.top() + (area.height() + metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath star;
+    star.addText(baseline, font(), caption);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor fill = starColor_;
+    QColor outline(72, 72, 72);
+    if (!isEnabled()) {
+        fill = fill.lighter(115);
+        outline = palette().color(QPalette::Disabled, QPalette::WindowText);
+    }
+    painter.fillPath(star, fill);
+    painter.strokePath(star, QPen(outline, 0.8));
+}
+
+// ---------------------------------------------------------------------------
+// WholeRowListBox
+
+WholeRowListBox::WholeRowListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    // The blank strip below the rows has the colour of the rows' ground.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void WholeRowListBox::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    const int row = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+    if (row <= 0)
+        return;
+    // The room inside the frame, less a horizontal scroll bar when it shows.
+    int room = contentsRect().height();
+    if (horizontalScrollBar()->isVisibleTo(this))
+        room -= horizontalScrollBar()->height();
+    const int spare = std::max(0, room) % row;
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);  // lays out again, with the same result
+}
+
+// ---------------------------------------------------------------------------
+// Drop-down lists
+
+namespace {
+
+// The platform style, except that a drop-down list opens as a list box and
+// not as a menu over the whole screen.
+class ScrollingPopupStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void useScrollingPopup(QComboBox* combo)
+{
+    auto* style = new ScrollingPopupStyle;
+    style->setParent(combo);  // goes with the list
+    combo->setStyle(style);
+}
+
+// ---------------------------------------------------------------------------
+// FileNameLabel
+
+FileNameLabel::FileNameLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+int FileNameLabel::lineCount() const
+{
+    // A line may lose one pixel of its descent at the label's bottom edge:
+    // the 25-pixel label then holds two lines of a 13-pixel font.
+    const QFontMetrics metrics(font());
+    return std::max(1, (contentsRect().height() + 1) / std::max(1, metrics.lineSpacing()));
+}
+
+int FileNameLabel::linePitch(int lines) const
+{
+    const QFontMetrics metrics(font());
+    if (lines < 2)
+        return metrics.lineSpacing();
+    const int room = (contentsRect().height() - metrics.height()) / (lines - 1);
+    return std::clamp(room, metrics.ascent(), metrics.lineSpacing());
+}
+
+QStringList FileNameLabel::shownLines() const
+{
+    QStringList lines;
+    const QString name = text();
+    if (name.isEmpty())
+        return lines;
+    const QFontMetrics metrics(font());
+    const int width = std::max(1, contentsRect().width());
+    const int most = lineCount();
+
+    // A file name has no spaces to break at: break before the first
+    // character that does not fit.
+    qsizetype start = 0;
+    while (start < name.size() && lines.size() < most - 1) {
+        qsizetype end = start;
+        while (end < name.size()) {
+            const qsizetype next = end + (name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+            if (metrics.horizontalAdvance(name.mid(start, next - start)) > width && end > start)
+                break;
+            end = next;
+        }
+        lines << name.mid(start, end - start);
+        start = end;
+    }
+    if (start < name.size())
+        lines << metrics.elidedText(name.mid(start), Qt::ElideRight, width);
+    return lines;
+}
+
+void FileNameLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QStringList lines = shownLines();
+    const int pitch = linePitch(lines.size());
+    const int height = QFontMetrics(font()).height();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(area.left(), area.top() + i * pitch, area.width(), height);
+        style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), lines.at(i),
+                              QPalette::WindowText);
+    }
 }
 
 // ---------------------------------------------------------------------------

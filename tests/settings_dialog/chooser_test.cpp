@@ -399,6 +399,38 @@ TEST_F(ChooserTest, AFileWhoseNameIsNotUtf8IsListedChosenAndSaved)
     EXPECT_EQ(again.lbl_File_Name[1]->text(), QStringLiteral("星空.bmp"));
 }
 
+TEST_F(ChooserTest, ALongFileNameWrapsOntoTwoLinesAndEndsWithAnEllipsis)
+{
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    settings_dialog::FileNameLabel* label = d.lbl_File_Name[0];
+    const QString name = QStringLiteral("a_very_long_file_name_of_a_night_sky_photo_taken_in_2024.jpg");
+    label->setText(name);
+    const QStringList lines = label->shownLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith(lines[0] + lines[1].chopped(1)));
+    EXPECT_EQ(label->text(), name);
+
+    // Both lines are painted inside the label.
+    const QImage shot = label->grab().toImage();
+    const auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 96)
+                    return true;
+        return false;
+    };
+    const int middle = shot.height() / 2;
+    EXPECT_TRUE(inked(0, middle));
+    EXPECT_TRUE(inked(middle, shot.height()));
+
+    label->setText(QStringLiteral("sky.jpg"));
+    EXPECT_EQ(label->shownLines(), QStringList{"sky.jpg"});
+}
+
 TEST_F(ChooserTest, StarDustWritesNoPathsAndTheNextLoadHasEmptySlots)
 {
     QStringList file = initialLines();
