@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(assets::programIcon());
     tk::installFontSubstitutions();
 
-    // Held for the whole run: while this copy shows, another one sees it.
+    // Held for the whole run: while this copy shows, or runs the settings
+    // dialog, another one sees it.
     tk::RunningCopyGuard runningCopy;
     // Declared in the order they are needed, so the window goes before the
     // settings and the scheduler it uses.
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
         tk::ShowCursor(false);
         view->show();
     };
+    actions.markConfigurationRunning = [&runningCopy] { runningCopy.markDialogOpen(); };
     actions.runConfiguration = [] { settings_dialog::runSettingsDialog(); };
     actions.message = [](const QString& text) { tk::MsgBox(text); };
 

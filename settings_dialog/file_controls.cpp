@@ -1,11 +1,18 @@
 #include "settings_dialog/file_controls.h"
 
+#include "toolkit/file_names.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
@@ -91,6 +98,162 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 }
 
 // ---------------------------------------------------------------------------
+// StarColorOption
+
+StarColorOption::StarColorOption(const QString& caption, QColor starColor, QWidget* parent)
+    : QRadioButton(caption, parent), starColor_(starColor)
+{
+}
+
+void StarColorOption::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);  // the dot and the focus frame
+
+    option.text = caption;
+    const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    const QFontMetricsF metrics(font());
+    const QPointF baseline(area.left() + 1, area.top() + (area.height() + metrics.ascent() - metrics.descent()) / 2);
+    QPainterPath star;
+    star.addText(baseline, font(), caption);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QColor fill = starColor_;
+    QColor outline(72, 72, 72);
+    if (!isEnabled()) {
+        fill = fill.lighter(115);
+        outline = palette().color(QPalette::Disabled, QPalette::WindowText);
+    }
+    painter.fillPath(star, fill);
+    painter.strokePath(star, QPen(outline, 0.8));
+}
+
+// ---------------------------------------------------------------------------
+// WholeRowListBox
+
+WholeRowListBox::WholeRowListBox(QWidget* parent)
+    : QListWidget(parent)
+{
+    // The blank strip below the rows has the colour of the rows' ground.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void WholeRowListBox::updateGeometries()
+{
+    QListWidget::updateGeometries();
+    const int row = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+    if (row <= 0)
+        return;
+    // The room inside the frame, less a horizontal scroll bar when it shows.
+    int room = contentsRect().height();
+    if (horizontalScrollBar()->isVisibleTo(this))
+        room -= horizontalScrollBar()->height();
+    const int spare = std::max(0, room) % row;
+    if (viewportMargins().bottom() != spare)
+        setViewportMargins(0, 0, 0, spare);  // lays out again, with the same result
+}
+
+// ---------------------------------------------------------------------------
+// Drop-down lists
+
+namespace {
+
+// The platform style, except that a drop-down list opens as a list box and
+// not as a menu over the whole screen.
+class ScrollingPopupStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void useScrollingPopup(QComboBox* combo)
+{
+    auto* style = new ScrollingPopupStyle;
+    style->setParent(combo);  // goes with the list
+    combo->setStyle(style);
+}
+
+// ---------------------------------------------------------------------------
+// FileNameLabel
+
+FileNameLabel::FileNameLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+int FileNameLabel::lineCount() const
+{
+    // A line may lose one pixel of its descent at the label's bottom edge:
+    // the 25-pixel label then holds two lines of a 13-pixel font.
+    const QFontMetrics metrics(font());
+    return std::max(1, (contentsRect().height() + 1) / std::max(1, metrics.lineSpacing()));
+}
+
+int FileNameLabel::linePitch(int lines) const
+{
+    const QFontMetrics metrics(font());
+    if (lines < 2)
+        return metrics.lineSpacing();
+    const int room = (contentsRect().height() - metrics.height()) / (lines - 1);
+    return std::clamp(room, metrics.ascent(), metrics.lineSpacing());
+}
+
+QStringList FileNameLabel::shownLines() const
+{
+    QStringList lines;
+    const QString name = text();
+    if (name.isEmpty())
+        return lines;
+    const QFontMetrics metrics(font());
+    const int width = std::max(1, contentsRect().width());
+    const int most = lineCount();
+
+    // A file name has no spaces to break at: break before the first
+    // character that does not fit.
+    qsizetype start = 0;
+    while (start < name.size() && lines.size() < most - 1) {
+        qsizetype end = start;
+        while (end < name.size()) {
+            const qsizetype next = end + (name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+            if (metrics.horizontalAdvance(name.mid(start, next - start)) > width && end > start)
+                break;
+            end = next;
+        }
+        lines << name.mid(start, end - start);
+        start = end;
+    }
+    if (start < name.size())
+        lines << metrics.elidedText(name.mid(start), Qt::ElideRight, width);
+    return lines;
+}
+
+void FileNameLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QStringList lines = shownLines();
+    const int pitch = linePitch(lines.size());
+    const int height = QFontMetrics(font()).height();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(area.left(), area.top() + i * pitch, area.width(), height);
+        style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), lines.at(i),
+                              QPalette::WindowText);
+    }
+}
+
+// ---------------------------------------------------------------------------
 // DriveListBox
 
 DriveListBox::DriveListBox(QWidget* parent)
@@ -145,17 +308,6 @@ QString cleanFolder(const QString& folder)
 {
     QString path = QDir::cleanPath(QDir(folder).absolutePath());
     return path.isEmpty() ? QDir::rootPath() : path;
-}
-
-QStringList listEntries(const QString& folder, QDir::Filters filters, const QStringList& nameFilters = {})
-{
-    QDir dir(folder);
-    if (!nameFilters.isEmpty())
-        dir.setNameFilters(nameFilters);
-    // Without QDir::CaseSensitive the name patterns match regardless of case.
-    dir.setFilter(filters | QDir::NoDotAndDotDot);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    return dir.entryList();  // empty when the folder cannot be read
 }
 
 } // namespace
@@ -215,16 +367,17 @@ void DirListBox::rebuild()
     QString built = root;
     for (const QString& part : parts) {
         built = built.endsWith(QLatin1Char('/')) ? built + part : built + QLatin1Char('/') + part;
-        auto* child = new QTreeWidgetItem(item, QStringList(part));
+        auto* child = new QTreeWidgetItem(item, QStringList(tk::readableName(part)));
         child->setData(0, Qt::UserRole, built);
         child->setIcon(0, openIcon);
         item = child;
     }
     QTreeWidgetItem* current = item;
 
-    // The current folder's subfolders (hidden ones are not listed).
-    for (const QString& name : listEntries(path_, QDir::Dirs)) {
-        auto* child = new QTreeWidgetItem(current, QStringList(name));
+    // The current folder's subfolders (hidden ones are not listed), each
+    // shown by its readable name and opened by its own.
+    for (const QString& name : tk::listFolder(path_, tk::EntryKind::Folders)) {
+        auto* child = new QTreeWidgetItem(current, QStringList(tk::readableName(name)));
         const QString full = path_.endsWith(QLatin1Char('/')) ? path_ + name : path_ + QLatin1Char('/') + name;
         child->setData(0, Qt::UserRole, full);
         child->setIcon(0, closedIcon);
@@ -260,17 +413,27 @@ void FileListBox::setPattern(const QString& pattern)
     rebuild();
 }
 
+namespace {
+// An entry's own file name: kept in its data when the readable name shown
+// differs from it, else its text.
+QString nameOf(const QListWidgetItem* entry)
+{
+    const QVariant own = entry->data(Qt::UserRole);
+    return own.isValid() ? own.toString() : entry->text();
+}
+} // namespace
+
 QString FileListBox::fileName() const
 {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return selected.isEmpty() ? QString() : nameOf(selected.first());
 }
 
 QStringList FileListBox::fileNames() const
 {
     QStringList names;
     for (int i = 0; i < count(); ++i)
-        names << item(i)->text();
+        names << nameOf(item(i));
     return names;
 }
 
@@ -280,8 +443,14 @@ void FileListBox::rebuild()
     clear();
     if (path_.isEmpty())
         return;
+    // Every matching file is listed, also one whose name is not valid UTF-8
+    // (shown by its readable name, chosen by its own).
     const QStringList patterns = pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    addItems(listEntries(path_, QDir::Files, patterns));
+    for (const QString& name : tk::listFolder(path_, tk::EntryKind::Files, patterns)) {
+        auto* entry = new QListWidgetItem(tk::readableName(name), this);
+        if (entry->text() != name)
+            entry->setData(Qt::UserRole, name);
+    }
     setCurrentRow(-1);
 }
 

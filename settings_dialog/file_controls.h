@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
@@ -42,6 +43,55 @@ protected:
 
 private:
     QImage picture_;
+};
+
+// A colour option of the star colour: the option's dot in the ordinary
+// colours, and its caption "★" in the star colour with a thin dark outline,
+// so that every colour, white included, stands out on the dialog's grey.
+class StarColorOption : public QRadioButton {
+public:
+    StarColorOption(const QString& caption, QColor starColor, QWidget* parent);
+    QColor starColor() const { return starColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor starColor_;
+};
+
+// A list box that shows whole rows only: the rows' area is cut to a whole
+// number of rows, and what is left over stays blank below the last row, so
+// that no row shows cut in half.
+class WholeRowListBox : public QListWidget {
+public:
+    explicit WholeRowListBox(QWidget* parent);
+
+protected:
+    void updateGeometries() override;
+};
+
+// Makes a drop-down list open as a list box below it that shows at most its
+// maxVisibleItems rows and scrolls, instead of a menu as high as the screen.
+void useScrollingPopup(QComboBox* combo);
+
+// The file-name label under a thumbnail: the name wrapped at any character
+// onto as many lines as the label holds (two under a thumbnail), the last
+// line cut with "…" when the name does not fit. text() stays the whole name.
+class FileNameLabel : public QLabel {
+public:
+    explicit FileNameLabel(QWidget* parent);
+
+    // The lines as painted.
+    QStringList shownLines() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The pitch from one line's top to the next one's, in pixels.
+    int linePitch(int lineCount) const;
+    int lineCount() const;
 };
 
 // The drive list: the root folders of this system's mounted volumes that are

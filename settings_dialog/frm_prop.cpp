@@ -96,6 +96,7 @@ QComboBox* makeCombo(QWidget* parent, const char* name, int left, int top, int w
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     combo->setMaxVisibleItems(16);
+    useScrollingPopup(combo);
     place(combo, left, top, width, height);
     return combo;
 }
@@ -190,12 +191,9 @@ void frmProp::buildSettingsPage()
     const int colorLeft[6] = {120, 660, 1200, 1740, 2280, 2820};
     const int colorWidth[6] = {495, 495, 495, 555, 555, 555};
     for (int i = 0; i < 6; ++i) {
-        Option4[i] = makeOption(Frame6[0], arrayName("Option4", i), QStringLiteral("★"),
-                                colorLeft[i], 180, colorWidth[i], 375);
-        QPalette palette = Option4[i]->palette();
-        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            palette.setColor(role, tk::toQColor(kStarColors[i]));
-        Option4[i]->setPalette(palette);
+        Option4[i] = new StarColorOption(QStringLiteral("★"), tk::toQColor(kStarColors[i]), Frame6[0]);
+        Option4[i]->setObjectName(arrayName("Option4", i));
+        place(Option4[i], colorLeft[i], 180, colorWidth[i], 375);
     }
 
     Command1[0] = makeButton(Frame1, arrayName("Command1", 0), QStringLiteral("OK"), 6720, 360, 2115, 495);
@@ -270,8 +268,11 @@ void frmProp::buildSettingsPage()
 void frmProp::buildNotesPage()
 {
     Frame2 = makeFrame(this, "Frame2", QStringLiteral("　うんちく　"), 0, 3000, 9015, 4575);
+    // A black caption while the page is in use; greyed like every other
+    // frame's while the page is disabled.
     QPalette palette = Frame2->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, Qt::black);
     Frame2->setPalette(palette);
 
     Label2 = makeLabel(Frame2, "Label2", QStringLiteral("星座　："), 240, 360, 735, 255);
@@ -279,11 +280,11 @@ void frmProp::buildNotesPage()
     Command2 = makeButton(Frame2, QStringLiteral("Command2"), QStringLiteral("Version Infomation"),
                           6780, 240, 2115, 375);
     Label1 = makeLabel(Frame2, "Label1", QStringLiteral("《《　神話説明　》》"), 120, 720, 1815, 255);
-    List1 = new QListWidget(Frame2);
+    List1 = new WholeRowListBox(Frame2);
     List1->setObjectName(QStringLiteral("List1"));
     place(List1, 120, 960, 8775, 1860);
     Label3 = makeLabel(Frame2, "Label3", QStringLiteral("《《　天文説明　》》"), 120, 2880, 1815, 255);
-    List2 = new QListWidget(Frame2);
+    List2 = new WholeRowListBox(Frame2);
     List2->setObjectName(QStringLiteral("List2"));
     place(List2, 120, 3120, 8775, 1320);
     for (QListWidget* list : {List1, List2}) {
@@ -310,9 +311,8 @@ void frmProp::buildPicturePanel()
         Image2[i] = new PictureBox(Frame19, true);
         Image2[i]->setObjectName(arrayName("Image2", i));
         place(Image2[i], slotLeft[i % 3], top, 2055, 1455);
-        lbl_File_Name[i] = new QLabel(Frame19);
+        lbl_File_Name[i] = new FileNameLabel(Frame19);
         lbl_File_Name[i]->setObjectName(arrayName("lbl_File_Name", i));
-        lbl_File_Name[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         place(lbl_File_Name[i], slotLeft[i % 3], nameTop, 2055, 375);
     }
     Label14 = makeLabel(Frame19, "Label14",

@@ -91,7 +91,7 @@ public:
     QLabel* Label13 = nullptr;
     QGroupBox* Frame19 = nullptr;
     std::array<PictureBox*, 7> Image2{};
-    std::array<QLabel*, 6> lbl_File_Name{};
+    std::array<FileNameLabel*, 6> lbl_File_Name{};
     QLabel* Label14 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;

@@ -2,7 +2,8 @@
 #include "settings_dialog/categories.h"
 #include "settings_dialog/constellation_notes.h"
 #include "settings_dialog/frm_prop.h"
-#include "settings_dialog/picture_file.h"
+#include "toolkit/file_names.h"
+#include "toolkit/picture_file.h"
 #include "toolkit/runtime.h"
 
 #include <QComboBox>
@@ -32,7 +33,8 @@ const QStringList& starSizeEntries()
 }
 
 // Reads up to `maxLines` lines of a settings file (a line ends at CR or at
-// CR LF; a lone LF stays in the line), each decoded as UTF-8. Reading stops
+// CR LF; a lone LF stays in the line), each decoded as UTF-8 with any other
+// byte kept as it is (a picture path that is not valid UTF-8). Reading stops
 // once enough lines are in, so a long file is never read whole.
 std::optional<QStringList> readLines(const QString& path, int maxLines)
 {
@@ -57,7 +59,7 @@ std::optional<QStringList> readLines(const QString& path, int maxLines)
                     continue;  // the LF of a CR LF
             }
             if (c == '\r') {
-                lines << QString::fromUtf8(line);
+                lines << tk::textFromBytes(line);
                 line.clear();
                 pending = false;
                 afterCr = true;
@@ -68,7 +70,7 @@ std::optional<QStringList> readLines(const QString& path, int maxLines)
         }
     }
     if (pending && lines.size() < maxLines)
-        lines << QString::fromUtf8(line);  // a last line without a line end
+        lines << tk::textFromBytes(line);  // a last line without a line end
     return lines;
 }
 
@@ -287,14 +289,14 @@ void frmProp::showSlot(int slot, const QString& path)
 {
     PictureBox* thumbnail = Image2[slot];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
-    const PictureLoadResult picture = loadPictureFile(path, target);
-    if (picture.status == PictureLoadStatus::Loaded)
+    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
+    if (picture.status == tk::PictureStatus::Loaded)
         thumbnail->setPicture(picture.image);
-    else if (picture.status == PictureLoadStatus::Empty)
+    else if (picture.status == tk::PictureStatus::Empty)
         thumbnail->setPicture(QImage());
-    thumbnail->setToolTip(path);
+    thumbnail->setToolTip(tk::readableName(path));
     if (const std::optional<QString> name = fileNameOf(path))
-        lbl_File_Name[slot]->setText(*name);
+        lbl_File_Name[slot]->setText(tk::readableName(*name));
 }
 
 } // namespace settings_dialog

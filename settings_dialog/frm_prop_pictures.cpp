@@ -1,7 +1,8 @@
 // The background-picture panel and its file chooser: six slots edited in
 // WorkFile and committed to SavedFile by the panel's OK.
 #include "settings_dialog/frm_prop.h"
-#include "settings_dialog/picture_file.h"
+#include "toolkit/file_names.h"
+#include "toolkit/picture_file.h"
 
 #include <QDir>
 #include <QFrame>
@@ -11,12 +12,23 @@
 namespace settings_dialog {
 namespace {
 
-QString tooLargeMessage(const QString& path, QSize size)
+// What the preview tells about a picture it cannot show, or an empty text
+// when there is nothing to tell: a file that is no picture at all is passed
+// over silently, as a thumbnail passes it over.
+QString cannotShowMessage(const QString& path, const tk::PictureResult& picture)
 {
-    return QStringLiteral("この画像は大きすぎるため読み込めません。\n%1\n（%2 × %3 ピクセル）")
-        .arg(QDir::toNativeSeparators(path))
-        .arg(size.width())
-        .arg(size.height());
+    const QString shownPath = QDir::toNativeSeparators(tk::readableName(path));
+    switch (picture.status) {
+    case tk::PictureStatus::TooLarge:
+        return QStringLiteral("この画像は大きすぎるため読み込めません。\n%1\n（%2 × %3 ピクセル）")
+            .arg(shownPath)
+            .arg(picture.originalSize.width())
+            .arg(picture.originalSize.height());
+    case tk::PictureStatus::CannotDecode:
+        return QStringLiteral("この画像は読み込めませんでした。\n%1").arg(shownPath);
+    default:
+        return QString();
+    }
 }
 
 } // namespace
@@ -61,12 +73,15 @@ void frmProp::File1_Click()
     const QString path = chosenPath();
     PictureBox* preview = Image2[6];
     const QSize target = preview->contentsRect().size() * preview->devicePixelRatioF();
-    const PictureLoadResult picture = loadPictureFile(path, target);
-    if (picture.status == PictureLoadStatus::Loaded)
+    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
+    if (picture.status == tk::PictureStatus::Loaded) {
         preview->setPicture(picture.image);
-    else if (picture.status == PictureLoadStatus::TooLarge)
-        messageBox(tooLargeMessage(path, picture.originalSize));
-    // Any other failure keeps the picture the preview had.
+        return;
+    }
+    // The preview keeps the picture it had. A picture it cannot show, too
+    // large or failing to decode, is reported, however the reader found out.
+    if (const QString message = cannotShowMessage(path, picture); !message.isEmpty())
+        messageBox(message);
 }
 
 void frmProp::Command6_Click()
@@ -85,11 +100,13 @@ void frmProp::Command6_Click()
     // slot still takes the file (the preview has told the user already).
     PictureBox* thumbnail = Image2[k];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
-    const PictureLoadResult picture = loadPictureFile(path, target);
-    if (picture.status == PictureLoadStatus::Loaded)
+    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
+    if (picture.status == tk::PictureStatus::Loaded)
         thumbnail->setPicture(picture.image);
-    thumbnail->setToolTip(path);
-    lbl_File_Name[k]->setText(name);
+    // A name that is not valid UTF-8 shows by its readable form and is kept
+    // as it is, so the settings file stores the very name.
+    thumbnail->setToolTip(tk::readableName(path));
+    lbl_File_Name[k]->setText(tk::readableName(name));
     WorkFile[k] = path;
 }
 

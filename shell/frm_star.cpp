@@ -8,8 +8,8 @@
 #include "shell/phase_dispatch.h"
 #include "shell/show_tables.h"
 #include "toolkit/fonts.h"
+#include "toolkit/picture_file.h"
 
-#include <QImageReader>
 
 namespace shell {
 namespace {
@@ -182,19 +182,16 @@ std::int16_t constellationNumberFromText(const QString& text)
     return ok ? static_cast<std::int16_t>(value) : std::int16_t{0};
 }
 
-QImage loadBackgroundPicture(const QString& path)
+QImage loadBackgroundPicture(const QString& path, QSize window)
 {
-    constexpr int MaxSide = 16384;
-    constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > MaxSide || size.height() > MaxSide
-        || static_cast<qint64>(size.width()) * size.height() > MaxPixels)
+    if (window.isEmpty())
         return {};
-    QImage picture;
-    if (!reader.read(&picture))
+    tk::PictureRequest request;
+    request.clipTo = QRect(QPoint(0, 0), window);
+    tk::PictureResult result = tk::loadPicture(path, request);
+    if (result.status != tk::PictureStatus::Loaded)
         return {};
-    return picture;
+    return std::move(result.image);
 }
 
 } // namespace shell

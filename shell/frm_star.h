@@ -132,10 +132,12 @@ private:
 // around it allowed; any other text gives 0, which plays nothing.
 std::int16_t constellationNumberFromText(const QString& text);
 
-// Loads a user's background picture. A picture that cannot be read, or whose
-// size is beyond what a screen background needs (more than 16384 pixels on a
-// side or 64 megapixels), gives a null image, so a huge file never exhausts
-// memory.
-QImage loadBackgroundPicture(const QString& path);
+// Loads the part of a user's background picture that a window of `window`
+// pixels shows: the picture lies unscaled at the window's top-left corner, so
+// nothing right of or below the window is needed (a JPEG is decoded only that
+// far). The picture passes the same rule as in the settings dialog's chooser
+// (tk::loadPicture); one that cannot be read or is above its limits gives a
+// null image, and so does an empty window.
+QImage loadBackgroundPicture(const QString& path, QSize window);
 
 } // namespace shell

@@ -164,7 +164,7 @@ void FrmStar::drawBackground()
     }
     // A picture that cannot be loaded leaves the scene black; the slot still
     // moves on.
-    const QImage picture = loadBackgroundPicture(path);
+    const QImage picture = loadBackgroundPicture(path, f.pixelSize());
     if (!picture.isNull())
         f.setPicture(picture);
     advanceBackgroundSlot();

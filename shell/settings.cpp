@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "toolkit/file_names.h"
 #include "toolkit/platform.h"
 #include "toolkit/runtime.h"
 
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 
 #include <optional>
+#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -204,7 +206,9 @@ bool settingsFileExists(const QString& path)
 
 void ReadSettings(const QByteArray& content, SaverSettings& settings)
 {
-    QString text = QString::fromUtf8(content);
+    // UTF-8, with any byte that is not part of valid UTF-8 kept as it is: a
+    // picture path on line 13 is the file's own name, whatever its encoding.
+    QString text = tk::textFromBytes(content);
     // A byte-order mark that an editor may have put in front of line 1 is
     // not part of the setting.
     if (text.startsWith(QChar(0xFEFF)))
@@ -270,6 +274,30 @@ QStringList SettingsLines(const SettingsChoice& choice)
     return lines;
 }
 
+namespace {
+
+// Why the settings file could not be written, told in the dialog's language
+// (the system's own error texts are English) from what the file system shows.
+QString writeFailureReason(const QString& path, bool opened)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QStringLiteral("保存先のフォルダが見つかりません。");
+    if (file.isDir())
+        return QStringLiteral("同じ名前のフォルダがあるため、ファイルを作れません。");
+    const auto writable = [](const QFileInfo& info) {
+        return ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
+    };
+    if (!writable(folder) || (file.exists() && !writable(file)))
+        return QStringLiteral("書き込みの権限がありません。");
+    if (opened)
+        return QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
+    return QStringLiteral("ファイルを作れませんでした。");
+}
+
+} // namespace
+
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
 {
     const auto failure = [&path](const QString& reason) {
@@ -292,18 +320,17 @@ SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
     // replaces it only once it is completely written.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
+        return failure(writeFailureReason(path, false));
     const QByteArray content = tk::JoinLinesCrLf(lines);
     // flush() is checked on its own: a short write found only while
     // committing would otherwise go unnoticed and replace the old file with
     // a cut one.
     if (file.write(content) != content.size() || !file.flush()) {
-        const QString reason = file.errorString();
         file.cancelWriting();
-        return failure(reason);
+        return failure(writeFailureReason(path, true));
     }
     if (!file.commit())
-        return failure(file.errorString());
+        return failure(writeFailureReason(path, true));
     return SaveResult{true, QString()};
 }
 

@@ -43,8 +43,9 @@ QString settingsFilePath(const QString& folder);
 // True when a plain file exists at the path.
 bool settingsFileExists(const QString& path);
 
-// Applies the lines of a settings file's content (UTF-8 text) to `settings`,
-// line by line, by the rule of each line.
+// Applies the lines of a settings file's content (UTF-8 text; a byte that is
+// not part of valid UTF-8 is kept, see tk::textFromBytes) to `settings`, line
+// by line, by the rule of each line.
 void ReadSettings(const QByteArray& content, SaverSettings& settings);
 
 // Reads the settings file if it exists; a file that cannot be read leaves

@@ -54,6 +54,9 @@ StartResult Main(const QString& commandLine, ModeActions& actions, SaverSettings
         }
         break;
     case Mode::Configuration:
+        // The open dialog counts as a running copy for every later start.
+        if (actions.markConfigurationRunning)
+            actions.markConfigurationRunning();
         if (actions.runConfiguration)
             actions.runConfiguration();
         break;

@@ -36,6 +36,9 @@ struct ModeActions {
     std::function<void(SaverSettings&)> readSettings;
     // Loads the show window, maximises it, hides the pointer and shows it.
     std::function<void(SaverSettings&)> startShow;
+    // Marks this copy as an open settings dialog, so that a show or another
+    // mode started meanwhile sees a running copy and ends.
+    std::function<void()> markConfigurationRunning;
     // Opens the settings dialog modally and returns when it is gone.
     std::function<void()> runConfiguration;
     // A message box with the program's title and an OK button.

@@ -212,19 +212,44 @@ void Label::setHeight(float twips)
     });
 }
 
+QSize Label::paintPixelSize() const
+{
+    if (caption_.isEmpty())
+        return QSize();
+    const QRectF area = paintArea();
+    return controlPixelSize(static_cast<float>(area.width()), static_cast<float>(area.height()));
+}
+
+void Label::drawCaptionText(QPainter& painter, double width) const
+{
+    const QPaintDevice* device = painter.device();
+    const QFont font = device ? fontForDevice(font_, device->logicalDpiY()) : font_;
+    painter.setFont(font);
+    painter.setPen(toQColor(foreColor_));
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    double x = 0;
+    if (alignment_ != Alignment::LeftJustify) {
+        const double room = width - metrics.horizontalAdvance(caption_);
+        x = alignment_ == Alignment::Center ? room / 2 : room;
+    }
+    painter.drawText(QPointF(x, metrics.ascent()), caption_);
+}
+
 const QImage& Label::captionImage(qreal devicePixelRatio) const
 {
-    if (captionImageValid_ && captionImage_.devicePixelRatio() == devicePixelRatio)
+    if (captionImageValid_ && captionImageRatio_ == devicePixelRatio)
         return captionImage_;
     captionImageValid_ = true;
+    captionImageRatio_ = devicePixelRatio;
     captionImage_ = QImage();
-    const QRectF area = paintArea();
-    const QSize size = controlPixelSize(static_cast<float>(area.width()), static_cast<float>(area.height()));
-    if (caption_.isEmpty() || size.isEmpty())
+    const QSize size = paintPixelSize();
+    if (size.isEmpty())
         return captionImage_;
-    QImage image(QSize(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
-                       static_cast<int>(std::ceil(size.height() * devicePixelRatio))),
-                 QImage::Format_ARGB32_Premultiplied);
+    const QSize device(static_cast<int>(std::ceil(size.width() * devicePixelRatio)),
+                       static_cast<int>(std::ceil(size.height() * devicePixelRatio)));
+    if (static_cast<qint64>(device.width()) * device.height() > CaptionBitmapMaxPixels)
+        return captionImage_;  // painted straight into the painter instead
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return captionImage_;
     image.setDotsPerMeterX(3780);  // 96 dpi: the size the caption was measured at
@@ -233,18 +258,30 @@ const QImage& Label::captionImage(qreal devicePixelRatio) const
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.setFont(font_);
-        painter.setPen(toQColor(foreColor_));
-        const QFontMetricsF metrics(font_, &image);
-        double x = 0;
-        if (alignment_ != Alignment::LeftJustify) {
-            const double room = size.width() - metrics.horizontalAdvance(caption_);
-            x = alignment_ == Alignment::Center ? room / 2 : room;
-        }
-        painter.drawText(QPointF(x, metrics.ascent()), caption_);
+        drawCaptionText(painter, size.width());
     }
     captionImage_ = std::move(image);
     return captionImage_;
+}
+
+void Label::paintCaption(QPainter& painter, QPoint topLeft) const
+{
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QImage& image = captionImage(ratio);
+    if (!image.isNull()) {
+        painter.drawImage(topLeft, image);
+        return;
+    }
+    const QSize size = paintPixelSize();
+    if (size.isEmpty())
+        return;
+    // Only the part under the painter's clip is rasterised: glyphs this
+    // large are filled as outlines, span by span.
+    painter.save();
+    painter.translate(topLeft);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    drawCaptionText(painter, size.width());
+    painter.restore();
 }
 
 // ---------------------------------------------------------------- Image

@@ -114,11 +114,25 @@ public:
     void setWidth(float twips);   // for a label that does not size itself
     void setHeight(float twips);
 
+    // The whole logical pixels the label's caption may paint: its painted
+    // area (tk::controlPixelSize), empty when there is nothing to paint.
+    QSize paintPixelSize() const;
+
     // The label as painted: its caption drawn transparent into an image of the
     // label's painted area in whole pixels, at the given pixel ratio. Kept until
     // the caption, font, colour, alignment or size changes, so moving a label
-    // costs no text layout.
+    // costs no text layout. Only a caption of at most CaptionBitmapMaxPixels
+    // device pixels is kept so; a larger one (a marker of a huge font size
+    // from the settings file) gives a null image and is painted straight
+    // into the painter, limited by its clip, so it never needs a bitmap of
+    // its own size.
     const QImage& captionImage(qreal devicePixelRatio) const;
+    static constexpr qint64 CaptionBitmapMaxPixels = 256 * 256;
+
+    // Paints the caption with its top-left corner at `topLeft` (logical
+    // pixels): from the kept image when there is one, else straight into the
+    // painter.
+    void paintCaption(QPainter& painter, QPoint topLeft) const;
 
 protected:
     // An auto-sizing label's text may reach below its em-high bounds (the
@@ -127,9 +141,13 @@ protected:
 
 private:
     void remeasure();
+    // Draws the caption with the painter's origin at its top-left corner,
+    // `width` logical pixels wide, in a font sized for the painter's device.
+    void drawCaptionText(QPainter& painter, double width) const;
     float inkHeight_ = 0;  // twips: the font's full height, whole pixels
     mutable QImage captionImage_;
     mutable bool captionImageValid_ = false;
+    mutable qreal captionImageRatio_ = 1.0;
     QString caption_;
     OleColor foreColor_ = 0;
     QString fontName_;

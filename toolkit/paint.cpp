@@ -64,8 +64,12 @@ std::vector<Visible> visibleControls(const Form& form, const std::vector<QRect>&
         if (area.isEmpty())
             continue;
         if (kind == ControlKind::Label) {
-            const QImage& caption = static_cast<const Label&>(control).captionImage(dpr);
-            area.setSize((QSizeF(caption.size()) / dpr).toSize());
+            // The caption's painted area in device pixels, as its kept image
+            // (if any) measures it.
+            const QSize logical = static_cast<const Label&>(control).paintPixelSize();
+            const QSize device(static_cast<int>(std::ceil(logical.width() * dpr)),
+                               static_cast<int>(std::ceil(logical.height() * dpr)));
+            area.setSize((QSizeF(device) / dpr).toSize());
             if (area.isEmpty())
                 continue;
         }
@@ -123,8 +127,7 @@ std::vector<QRect> rejoinBands(const QRegion& region)
     return out;
 }
 
-void paintRect(QPainter& painter, const Form& form, const QRect& target, const std::vector<Visible>& controls,
-               qreal deviceRatio)
+void paintRect(QPainter& painter, const Form& form, const QRect& target, const std::vector<Visible>& controls)
 {
     painter.setClipRect(target);
     painter.fillRect(target, toQColor(form.BackColor()));
@@ -142,9 +145,7 @@ void paintRect(QPainter& painter, const Form& form, const QRect& target, const s
         if (!overlaps(v.area, target))
             continue;
         if (v.control->kind() == ControlKind::Label) {
-            const QImage& caption = static_cast<const Label*>(v.control)->captionImage(deviceRatio);
-            if (!caption.isNull())
-                painter.drawImage(v.area.topLeft(), caption);
+            static_cast<const Label*>(v.control)->paintCaption(painter, v.area.topLeft());
         } else {
             const QImage& picture = static_cast<const Image*>(v.control)->picture();
             if (picture.isNull())
@@ -174,7 +175,7 @@ void paintForm(QPainter& painter, const Form& form, const QRegion& region)
     const std::vector<Visible> controls = visibleControls(form, rects, dpr);
     painter.save();
     for (const QRect& rect : rects)
-        paintRect(painter, form, rect, controls, dpr);
+        paintRect(painter, form, rect, controls);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <memory>
 
@@ -16,16 +17,26 @@ QString programFolder();
 
 // Detects another running copy of the program. The first copy holds a lock
 // file in the user's runtime folder for as long as it runs; a stale lock left
-// by a crashed copy is taken over.
+// by a crashed copy is taken over. A copy that runs the settings dialog does
+// not take that lock (a dialog opens beside a show and beside other dialogs)
+// but marks itself in a second file that any number of dialogs share, and it
+// counts as a running copy all the same.
 class RunningCopyGuard {
 public:
     explicit RunningCopyGuard(const QString& lockName = QStringLiteral("velmora-show"));
     ~RunningCopyGuard();
-    // True when another copy holds the lock; otherwise this guard takes it.
+    // True when another copy holds the lock or a settings dialog of the
+    // program is open; otherwise this guard takes the lock.
     bool anotherCopyRunning();
+    // Marks this copy as an open settings dialog for as long as the guard
+    // lives, whatever else runs.
+    void markDialogOpen();
 
 private:
+    bool dialogOpenElsewhere() const;
     std::unique_ptr<QLockFile> lock_;
+    QString dialogFile_;
+    int dialogFd_ = -1;  // held with a shared lock while this copy is a dialog
 };
 
 // The pointer's display count: ShowCursor(false) lowers it by one, true raises
@@ -33,8 +44,13 @@ private:
 int ShowCursor(bool show);
 int cursorDisplayCount();
 
+// The font of the program's message boxes: the dialog's face, which holds
+// every character the messages use (kana, kanji, Latin letters, digits,
+// "×"), so that a message is drawn in one face throughout.
+QFont messageFont();
+
 // A modal message box with the program's title, the text, one OK button and
-// no icon.
+// no icon, in messageFont().
 void MsgBox(const QString& text);
 
 } // namespace tk

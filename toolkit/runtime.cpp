@@ -1,5 +1,7 @@
 #include "toolkit/runtime.h"
 
+#include "toolkit/file_names.h"
+
 #include <cmath>
 #include <limits>
 
@@ -174,7 +176,7 @@ QByteArray JoinLinesCrLf(const QStringList& lines)
 {
     QByteArray out;
     for (const QString& line : lines) {
-        out += line.toUtf8();
+        out += bytesFromText(line);
         out += "\r\n";
     }
     return out;

@@ -39,7 +39,8 @@ QString FormatYyyymmdd(const QDate& date);
 // empty input has no lines.
 QStringList SplitLinesCrLf(const QString& text);
 
-// Joins lines, each followed by CR LF.
+// Joins lines, each followed by CR LF, as UTF-8; a kept byte (a file name
+// that is not valid UTF-8, tk::textFromBytes) is written back as itself.
 QByteArray JoinLinesCrLf(const QStringList& lines);
 
 } // namespace tk

@@ -110,14 +110,15 @@ find_window() {  # find_window SECONDS SEARCH-ARGS... -> sets $window
   return 1
 }
 
-key_ends_with_zero() {  # key_ends_with_zero WINDOW PID KEY NAME
+key_ends_with_zero() {  # key_ends_with_zero WINDOW PID KEY NAME [SECONDS]
+  local seconds=${5:-10}
   xdotool windowfocus "$1" >/dev/null 2>&1
   sleep 0.3
   xdotool key "$3"
-  if wait_exit "$2" 10; then
+  if wait_exit "$2" "$seconds"; then
     if [ "$status" -eq 0 ]; then pass "$4"; else fail "$4: exit status $status"; fi
   else
-    fail "$4: still running 10 s after the key"
+    fail "$4: still running $seconds s after the key"
     kill -KILL "$2" 2>/dev/null
   fi
 }
@@ -190,10 +191,15 @@ fi
 # beside the program and ends it. OK stands at (6720, 360) twips in the frame
 # at (0, 60), 2115 x 495 twips: its middle is (518, 44) in the window's pixels.
 start_program /c:1234
-if find_window 20 --pid "$pid"; then
+dialog=$pid
+if find_window 20 --pid "$dialog"; then
   pass "/c opens the settings dialog"
+  # The open dialog is a running copy: a show started now ends at once,
+  # silently, and the dialog stays.
+  ends_at_once_without_window "/s while the settings dialog is open ends at once" /s
+  if running "$dialog"; then pass "the dialog stays open"; else fail "the dialog ended"; fi
   xdotool mousemove --window "$window" 518 44 click 1
-  if wait_exit "$pid" 10; then
+  if wait_exit "$dialog" 10; then
     if [ "$status" -eq 0 ]; then pass "OK ends the dialog with status 0"; else fail "OK ended the dialog with status $status"; fi
     cp "$work/app/Velmora.vyk" "$work/dialog.vyk" 2>/dev/null
     if cmp -s "$work/app/Velmora.vyk" "$here/../data/shell/dialog_initial.vyk"; then
@@ -207,7 +213,7 @@ if find_window 20 --pid "$pid"; then
 else
   fail "/c opened no visible window within 20 s"
 fi
-kill -KILL "$pid" 2>/dev/null
+kill -KILL "$dialog" 2>/dev/null
 
 
 # --- Pixel measures of a screenshot (ImageMagick).
@@ -291,6 +297,34 @@ if command -v import >/dev/null 2>&1 && command -v convert >/dev/null 2>&1; then
     fail "no settings file from the dialog to show"
   fi
 fi
+
+# --- A marker size far beyond the dialog's list: line 6 at 32767 points,
+# an em of some 43700 pixels. The show's memory stays bounded by the screen
+# (it is watched, and the show is stopped before it could take the
+# machine's), and a key still ends it at once.
+settings_file 3 True 7 " 49344 " True 32767 False True True True 1 True StarDust
+start_program /s
+show=$pid
+if find_window 20 --pid "$show"; then
+  peak=0
+  for _ in $(seq 50); do  # 5 s: the ring and the flight of the huge markers
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$show/status" 2>/dev/null)
+    [ "${rss:-0}" -gt "$peak" ] && peak=$rss
+    [ "$peak" -gt 400000 ] && break
+    sleep 0.1
+  done
+  if [ "$peak" -le 400000 ]; then
+    pass "markers of 32767 points keep the show within $((peak / 1024)) MB"
+    key_ends_with_zero "$window" "$show" a "a key press ends the show of huge markers at once" 2
+  else
+    fail "markers of 32767 points took $((peak / 1024)) MB and more"
+    kill -KILL "$show" 2>/dev/null
+  fi
+else
+  fail "/s with markers of 32767 points opened no window"
+  kill -KILL "$show" 2>/dev/null
+fi
+rm -f "$work/app/Velmora.vyk"
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

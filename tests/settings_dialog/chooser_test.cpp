@@ -1,5 +1,6 @@
 // The background-picture panel and its file chooser.
 #include "dialog_fixture.h"
+#include "shell/frm_star.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -7,7 +8,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
 #include <QRadioButton>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace dialogtest;
 using settings_dialog::frmProp;
@@ -54,6 +59,35 @@ void saveHugeJpegHeader(const QString& path)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// A 32-bit photo of 8000 x 4500 pixels (36 megapixels), as a camera takes
+// it: coloured blocks of 500 x 500 pixels, so that a decoded pixel can be
+// told from its neighbours'.
+QColor blockColour(int x, int y)
+{
+    const int bx = x / 500;
+    const int by = y / 500;
+    return QColor((bx * 40) % 256, (by * 60) % 256, ((bx + by) * 25) % 256);
+}
+
+void savePhoto(const QString& path)
+{
+    QImage photo(8000, 4500, QImage::Format_RGB32);
+    QPainter painter(&photo);
+    for (int y = 0; y < photo.height(); y += 500)
+        for (int x = 0; x < photo.width(); x += 500)
+            painter.fillRect(x, y, 500, 500, blockColour(x, y));
+    painter.end();
+    ASSERT_TRUE(photo.save(path, "JPG", 80));
+}
+
+// A real BMP of 20000 x 14000 pixels at one bit a pixel (35 MB).
+void saveHugeBmp(const QString& path)
+{
+    QImage huge(20000, 14000, QImage::Format_Mono);
+    huge.fill(0);
+    ASSERT_TRUE(huge.save(path, "BMP"));
 }
 
 void select(settings_dialog::FileListBox* files, const QString& name)
@@ -265,6 +299,136 @@ TEST_F(ChooserTest, PictureTooLargeToDecodeIsRefusedWithAMessage)
     EXPECT_EQ(d.Image2[6]->picture(), shown);
     d.Command6->click();
     EXPECT_FALSE(d.Image2[0]->hasPicture());
+}
+
+TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
+{
+    // The chooser and the show load pictures by one rule: the thumbnail
+    // appears exactly when the show can show the picture. A picture the
+    // preview cannot show is reported, a too large one however its size came
+    // to light; a file that is no picture at all is passed over.
+    savePhoto(pictures + "/photo.jpg");
+    saveHugeBmp(pictures + "/huge.bmp");
+    saveHugeJpegHeader(pictures + "/lying.jpg");
+    QFile broken(pictures + "/broken.gif");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("GIF89a, but nothing more");
+    broken.close();
+
+    const struct {
+        const char* name;
+        bool shown;
+        const char* message;  // what the preview says, or nullptr
+    } cases[] = {
+        {"red.bmp", true, nullptr},
+        {"photo.jpg", true, nullptr},
+        {"huge.bmp", false, "（20000 × 14000 ピクセル）"},
+        {"lying.jpg", false, "（20000 × 20000 ピクセル）"},
+        {"broken.gif", false, "この画像は読み込めませんでした。"},
+    };
+    const QSize window(1920, 1080);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.clear();
+        auto& d = openChooser(0);
+        select(d.File1, c.name);
+        if (c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages.first().contains(c.name)) << messages.first().toStdString();
+            EXPECT_TRUE(messages.first().contains(QString::fromUtf8(c.message))) << messages.first().toStdString();
+        } else {
+            EXPECT_TRUE(messages.isEmpty());
+        }
+        EXPECT_EQ(d.Image2[6]->hasPicture(), c.shown);
+        d.Command6->click();
+        EXPECT_EQ(d.Image2[0]->hasPicture(), c.shown);
+        const QImage shown = shell::loadBackgroundPicture(d.WorkFile[0], window);
+        EXPECT_EQ(!shown.isNull(), c.shown);
+    }
+
+    // The show decodes only the part of the photo that the window shows.
+    const QImage part = shell::loadBackgroundPicture(pictures + "/photo.jpg", window);
+    ASSERT_EQ(part.size(), window);
+    for (const QPoint p : {QPoint(250, 250), QPoint(1750, 250), QPoint(750, 750), QPoint(1250, 1040)}) {
+        const QColor got = part.pixelColor(p);
+        const QColor want = blockColour(p.x(), p.y());
+        EXPECT_NEAR(got.red(), want.red(), 8) << p.x() << "," << p.y();
+        EXPECT_NEAR(got.green(), want.green(), 8) << p.x() << "," << p.y();
+        EXPECT_NEAR(got.blue(), want.blue(), 8) << p.x() << "," << p.y();
+    }
+}
+
+TEST_F(ChooserTest, AFileWhoseNameIsNotUtf8IsListedChosenAndSaved)
+{
+    // "星空.bmp" in Shift_JIS, as an archive from an old Japanese system
+    // leaves it.
+    const QByteArray shiftJisName("\x90\xaf\x8b\xf3.bmp");
+    QByteArray bmp;
+    {
+        QBuffer buffer(&bmp);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(32, 24, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        ASSERT_TRUE(image.save(&buffer, "BMP"));
+    }
+    const QByteArray rawPath = QFile::encodeName(pictures) + '/' + shiftJisName;
+    const int fd = ::open(rawPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bmp.constData(), static_cast<size_t>(bmp.size())), bmp.size());
+    ::close(fd);
+
+    auto& d = openChooser(1);
+    EXPECT_EQ(d.File1->count(), 3);  // green.gif, red.bmp and the picture
+    select(d.File1, QStringLiteral("星空.bmp"));  // listed by its readable name
+    EXPECT_TRUE(d.Image2[6]->hasPicture());
+    d.Command6->click();
+    EXPECT_TRUE(d.Image2[1]->hasPicture());
+    EXPECT_EQ(d.lbl_File_Name[1]->text(), QStringLiteral("星空.bmp"));
+    d.Command4->click();
+    d.Command1[0]->click();
+
+    // The settings file keeps the name's own bytes, and both the show and
+    // the dialog find the picture by it.
+    const QByteArray content = settingsContent();
+    EXPECT_TRUE(content.endsWith("\t" + rawPath + "\t\t\t\t\r\n")) << content.toStdString();
+    shell::SaverSettings settings;
+    shell::ReadSettings(content, settings);
+    EXPECT_FALSE(shell::loadBackgroundPicture(settings.BackgroundFile[1], QSize(1920, 1080)).isNull());
+    auto& again = open();
+    EXPECT_TRUE(again.Image2[1]->hasPicture());
+    EXPECT_EQ(again.lbl_File_Name[1]->text(), QStringLiteral("星空.bmp"));
+}
+
+TEST_F(ChooserTest, ALongFileNameWrapsOntoTwoLinesAndEndsWithAnEllipsis)
+{
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    settings_dialog::FileNameLabel* label = d.lbl_File_Name[0];
+    const QString name = QStringLiteral("a_very_long_file_name_of_a_night_sky_photo_taken_in_2024.jpg");
+    label->setText(name);
+    const QStringList lines = label->shownLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].endsWith(QChar(0x2026)));
+    EXPECT_TRUE(name.startsWith(lines[0] + lines[1].chopped(1)));
+    EXPECT_EQ(label->text(), name);
+
+    // Both lines are painted inside the label.
+    const QImage shot = label->grab().toImage();
+    const auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 96)
+                    return true;
+        return false;
+    };
+    const int middle = shot.height() / 2;
+    EXPECT_TRUE(inked(0, middle));
+    EXPECT_TRUE(inked(middle, shot.height()));
+
+    label->setText(QStringLiteral("sky.jpg"));
+    EXPECT_EQ(label->shownLines(), QStringList{"sky.jpg"});
 }
 
 TEST_F(ChooserTest, StarDustWritesNoPathsAndTheNextLoadHasEmptySlots)

@@ -105,8 +105,27 @@ TEST_F(BackgroundTest, APictureThatCannotBeLoadedGivesOneBlackScene)
     EXPECT_EQ(sceneOf(w.form()), Scene::Stardust);
 }
 
+TEST_F(BackgroundTest, APictureLargerThanTheWindowIsKeptOnlyWhereTheWindowShowsIt)
+{
+    // Unscaled at the top-left corner: the window shows the picture's
+    // top-left part, and only that part is kept.
+    QImage sky(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x)
+            sky.setPixel(x, y, qRgb(x % 256, y, (x / 256) * 128));
+    QTemporaryDir dir;
+    settings.BackgroundFile[0] = writePicture(dir, QStringLiteral("sky.bmp"), sky);
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    w.Scene_Setting();
+    const QImage& shown = w.form().picture();
+    ASSERT_EQ(shown.size(), QSize(100, 80));
+    for (const QPoint p : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 79), QPoint(99, 79), QPoint(42, 17)})
+        EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, sky.pixel(p) & 0xFFFFFF) << p.x() << "," << p.y();
+}
+
 TEST(BackgroundPicture, OversizedPicturesAreRefused)
 {
+    const QSize kWindow(1920, 1080);
     QTemporaryDir dir;
     struct Case { const char* name; QImage image; bool loads; };
     const Case cases[] = {
@@ -118,8 +137,8 @@ TEST(BackgroundPicture, OversizedPicturesAreRefused)
     };
     for (const Case& c : cases) {
         const QString path = writePicture(dir, QString::fromLatin1(c.name), c.image);
-        EXPECT_EQ(!shell::loadBackgroundPicture(path).isNull(), c.loads) << c.name;
+        EXPECT_EQ(!shell::loadBackgroundPicture(path, kWindow).isNull(), c.loads) << c.name;
     }
-    EXPECT_TRUE(shell::loadBackgroundPicture(dir.filePath(QStringLiteral("none.bmp"))).isNull());
-    EXPECT_TRUE(shell::loadBackgroundPicture(QString()).isNull());
+    EXPECT_TRUE(shell::loadBackgroundPicture(dir.filePath(QStringLiteral("none.bmp")), kWindow).isNull());
+    EXPECT_TRUE(shell::loadBackgroundPicture(QString(), kWindow).isNull());
 }

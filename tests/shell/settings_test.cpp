@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -466,6 +467,28 @@ TEST(SettingsWriter, AFolderThatCannotBeWrittenReportsFailure)
     EXPECT_EQ(readAll(notAFolder), "x");
 }
 
+TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(writeAll(dir.filePath("plain"), "x"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("taken/Velmora.vyk"));
+    const struct {
+        const char* folder;
+        const char* reason;
+    } cases[] = {
+        {"missing", "保存先のフォルダが見つかりません。"},
+        {"plain", "保存先のフォルダが見つかりません。"},
+        {"taken", "同じ名前のフォルダがあるため、ファイルを作れません。"},
+    };
+    for (const auto& c : cases) {
+        const QString path = shell::settingsFilePath(dir.filePath(c.folder));
+        const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+        EXPECT_FALSE(saved.ok) << c.folder;
+        EXPECT_EQ(saved.error, "設定ファイルを書き込めませんでした: " + path + "\n" + QString::fromUtf8(c.reason));
+    }
+}
+
 TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -488,6 +511,8 @@ TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
 
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path));
+    EXPECT_FALSE(result.error.section('\n', 1).contains(QRegularExpression("[A-Za-z]")))
+        << "the reason is told in Japanese: " << result.error.toStdString();
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Velmora.vyk"})
         << "no temporary file left behind";

@@ -37,6 +37,7 @@ struct Recorder {
             calls << "show";
             seenByShow = s;
         };
+        a.markConfigurationRunning = [this] { calls << "mark dialog"; };
         a.runConfiguration = [this] { calls << "dialog"; };
         a.message = [this](const QString& text) {
             calls << "message";
@@ -112,9 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchCase{"   /s", "/s", Mode::Show, "copy?,read,show"},
         SwitchCase{"/saver now", "/s", Mode::Show, "copy?,read,show"},
         SwitchCase{"\t/s", "\t/", Mode::None, "copy?,read"},
-        SwitchCase{"/c", "/c", Mode::Configuration, "dialog"},
-        SwitchCase{"/C", "/C", Mode::Configuration, "dialog"},
-        SwitchCase{"/c:1234", "/c", Mode::Configuration, "dialog"},
+        SwitchCase{"/c", "/c", Mode::Configuration, "mark dialog,dialog"},
+        SwitchCase{"/C", "/C", Mode::Configuration, "mark dialog,dialog"},
+        SwitchCase{"/c:1234", "/c", Mode::Configuration, "mark dialog,dialog"},
         SwitchCase{"/a", "/a", Mode::Password, "copy?,read,message"},
         SwitchCase{" /A 99", "/A", Mode::Password, "copy?,read,message"},
         SwitchCase{"/p 1234", "/p", Mode::None, "copy?,read"},
@@ -162,7 +163,9 @@ TEST(StartupSequence, ConfigurationLeavesTheSettingsAlone)
     SaverSettings settings = nonDefaults();
     const shell::StartResult result = shell::Main("/c", actions, settings);
 
-    EXPECT_EQ(r.calls, QStringList{"dialog"});
+    // The dialog marks itself as a running copy before it opens, so that a
+    // show started meanwhile ends at once.
+    EXPECT_EQ(r.calls, (QStringList{"mark dialog", "dialog"}));
     EXPECT_FALSE(result.anotherCopy);
     EXPECT_EQ(settings.StarSpeed, 3);
     EXPECT_EQ(settings.DrawTime, 1);

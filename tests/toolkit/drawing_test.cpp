@@ -281,6 +281,38 @@ TEST_F(Composition, LabelCaptionIsDrawnTransparentInItsColourAndAlignment)
     EXPECT_NEAR((*columns.begin() + *columns.rbegin()) / 2.0, 40, 2);  // in the middle of 80 px
 }
 
+TEST_F(Composition, HugeCaptionIsPaintedWithoutABitmapOfItsSize)
+{
+    // A marker's font size comes from the settings file; at 2000 points its
+    // em is 2667 pixels high, far larger than this 100 x 40 window.
+    form.setSize(100 * 15, 40 * 15);
+    form.setBackColor(0);
+    const struct {
+        double points;
+        bool keepsBitmap;
+    } cases[] = {{12, true}, {24, true}, {2000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        tk::Label& star = form.addLabel("Label1", static_cast<int>(c.points));
+        star.setAutoSize(true);
+        star.setFont(tk::FacePGothic, c.points);
+        star.setCaption(QStringLiteral("★"));
+        star.setForeColor(tk::RGB(255, 255, 255));
+        // The model keeps the exact size the font gives.
+        EXPECT_EQ(star.Height(), static_cast<float>(c.points * 20));
+        // The middle of the star lies on the window's middle.
+        star.setLeft(50 * 15 - star.Width() / 2);
+        star.setTop(20 * 15 - star.Height() / 2);
+
+        const QImage out = tk::renderForm(form);
+        const QImage& bitmap = star.captionImage(1.0);
+        EXPECT_EQ(!bitmap.isNull(), c.keepsBitmap);
+        EXPECT_LE(static_cast<qint64>(bitmap.width()) * bitmap.height(), tk::Label::CaptionBitmapMaxPixels);
+        EXPECT_EQ(out.pixelColor(50, 20), QColor(Qt::white));  // the star's body
+        star.setVisible(false);
+    }
+}
+
 TEST_F(Composition, PaintingStaysWithinTheClip)
 {
     form.setBackColor(tk::RGB(255, 0, 0));

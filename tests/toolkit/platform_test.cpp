@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -37,6 +39,34 @@ TEST(Platform, OnlyOneCopyHoldsTheLockAndAStaleLockIsTakenOver)
     }
     tk::RunningCopyGuard afterExit(name);
     EXPECT_FALSE(afterExit.anotherCopyRunning());
+}
+
+TEST(Platform, AnOpenSettingsDialogCountsAsARunningCopy)
+{
+    const QString name = QStringLiteral("velmora-dialog-test-%1").arg(getpid());
+    {
+        // A dialog opens beside a show and beside another dialog.
+        tk::RunningCopyGuard show(name);
+        EXPECT_FALSE(show.anotherCopyRunning());
+        tk::RunningCopyGuard dialog(name);
+        dialog.markDialogOpen();
+        tk::RunningCopyGuard secondDialog(name);
+        secondDialog.markDialogOpen();
+    }
+    {
+        tk::RunningCopyGuard dialog(name);
+        dialog.markDialogOpen();
+        tk::RunningCopyGuard show(name);
+        EXPECT_TRUE(show.anotherCopyRunning());
+        {
+            tk::RunningCopyGuard secondDialog(name);
+            secondDialog.markDialogOpen();
+        }
+        EXPECT_TRUE(show.anotherCopyRunning()) << "the first dialog is still open";
+    }
+    // Once every dialog has gone, a show may start.
+    tk::RunningCopyGuard show(name);
+    EXPECT_FALSE(show.anotherCopyRunning());
 }
 
 TEST(Platform, ALockLeftByADeadProcessIsTakenOver)
@@ -80,7 +110,7 @@ TEST(Platform, PointerHidesBelowZeroAndShowsAgain)
 
 TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
 {
-    QString title, text;
+    QString title, text, family;
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
     QTimer::singleShot(0, [&] {
@@ -90,13 +120,36 @@ TEST(Platform, MessageBoxHasTheTitleTheTextOneOkButtonAndNoIcon)
         text = box->text();
         icon = box->icon();
         buttons = static_cast<int>(box->buttons().size());
+        family = QFontInfo(box->font()).family();
         box->button(QMessageBox::Ok)->click();
     });
     tk::MsgBox(QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
     EXPECT_EQ(title, tk::ProgramTitle);
+    EXPECT_EQ(family, QFontInfo(tk::messageFont()).family());
     EXPECT_EQ(text, QStringLiteral("このスクリーンセーバでは、パスワードの変更はできません。"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons, 1);
+}
+
+TEST(Platform, OneFaceDrawsEveryCharacterOfTheMessages)
+{
+    // The messages mix kana, kanji, Latin letters, digits and signs; the
+    // message font holds them all, so no character falls back to another face.
+    const QFont font = tk::messageFont();
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    const QFontMetrics metrics(font);
+    const QString texts[] = {
+        QStringLiteral("この画像は大きすぎるため読み込めません。\n/home/user/Pictures/sky_2024.JPG\n（20000 × 14000 ピクセル）"),
+        QStringLiteral("設定ファイルを書き込めませんでした。\n/opt/velmora/Velmora.vyk\n書き込みの権限がありません。"),
+        QStringLiteral("《タイトル画像のダブルクリック》「ＯＫ」「星座：」「英雄星座～」"),
+    };
+    for (const QString& text : texts) {
+        for (const uint ch : text.toUcs4()) {
+            if (ch != '\n') {
+                EXPECT_TRUE(metrics.inFontUcs4(ch)) << "U+" << std::hex << ch;
+            }
+        }
+    }
 }
 
 } // namespace

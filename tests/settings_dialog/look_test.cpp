@@ -1,0 +1,141 @@
+// What a user sees of the dialog, checked by its pixels and its popups: the
+// star colours, whole rows in the notes lists, the long drop-down list and
+// the captions of disabled frames.
+#include "dialog_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+
+using namespace dialogtest;
+
+namespace {
+
+// The part of the dialog's picture that a widget covers.
+QRect areaIn(const QWidget& dialog, const QWidget& widget, const QRect& local)
+{
+    return local.translated(widget.mapTo(&dialog, QPoint(0, 0)));
+}
+
+int darkest(const QImage& image, const QRect& area)
+{
+    int dark = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark = std::min(dark, qGray(image.pixel(x, y)));
+    return dark;
+}
+
+// The caption strip of a frame, as the frame paints it.
+QRect captionOf(const QGroupBox& frame)
+{
+    const QFontMetrics metrics(frame.font());
+    return QRect(6, 0, metrics.horizontalAdvance(frame.title()) + 4, metrics.height());
+}
+
+} // namespace
+
+using LookTest = DialogTest;
+
+TEST_F(LookTest, EveryStarColourAndItsDotStandOutOnTheDialog)
+{
+    auto& d = open();
+    d.show();
+    const int ground = qGray(d.palette().color(QPalette::Window).rgb());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        QRadioButton& option = *d.Option4[i];
+        option.click();
+        const QImage shot = d.grab().toImage();
+        QStyleOptionButton style;
+        style.initFrom(&option);
+        style.text = option.text();
+        const QRect dot = option.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, &option);
+        const QRect caption = option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
+
+        // The chosen option's dot is dark, whatever the star colour.
+        const QRect middle = dot.adjusted(dot.width() / 3, dot.height() / 3, -dot.width() / 3, -dot.height() / 3);
+        EXPECT_LT(darkest(shot, areaIn(d, option, middle)), 100);
+
+        // The star shows in its own colour and is outlined in a colour far
+        // from the grey around it.
+        const QColor colour = tk::toQColor(settings_dialog::frmProp::Option4ForeColor(i));
+        int ownColour = 0;
+        int contrasting = 0;
+        const QRect star = areaIn(d, option, caption);
+        for (int y = star.top(); y <= star.bottom(); ++y) {
+            for (int x = star.left(); x <= star.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                ownColour += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                                 + std::abs(pixel.blue() - colour.blue())
+                             <= 12;
+                contrasting += std::abs(qGray(pixel.rgb()) - ground) > 100;
+            }
+        }
+        EXPECT_GE(ownColour, 6);
+        EXPECT_GT(contrasting, 10);
+    }
+}
+
+TEST_F(LookTest, NotesListsShowWholeRowsOnly)
+{
+    auto& d = open();
+    d.show();
+    d.Combo3->setCurrentIndex(d.Combo3->findText(QStringLiteral("全て")));
+    ASSERT_EQ(d.Combo1->count(), 75);
+    // Every constellation: the myth lists have 1 to 33 rows, some of them
+    // wider than the list (a horizontal scroll bar takes room then).
+    for (int i = 0; i < d.Combo1->count(); ++i) {
+        d.Combo1->setCurrentIndex(i);
+        QApplication::processEvents();
+        for (QListWidget* list : {d.List1, d.List2}) {
+            SCOPED_TRACE(d.Combo1->itemText(i).toStdString() + " " + list->objectName().toStdString());
+            ASSERT_GT(list->count(), 0);
+            const int row = list->sizeHintForRow(0);
+            const int shown = list->viewport()->height();
+            EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
+            int room = list->contentsRect().height();
+            if (list->horizontalScrollBar()->isVisible())
+                room -= list->horizontalScrollBar()->height();
+            EXPECT_LT(room - shown, row) << "no more than the part of a row is left blank";
+        }
+    }
+}
+
+TEST_F(LookTest, TheLongConstellationListOpensAsAScrollingListOfSixteenRows)
+{
+    auto& d = open();
+    d.show();
+    d.Combo3->setCurrentIndex(d.Combo3->findText(QStringLiteral("全て")));
+    d.Combo1->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* view = d.Combo1->view();
+    ASSERT_TRUE(view->isVisible());
+    const int row = view->sizeHintForRow(0);
+    EXPECT_LE(view->viewport()->height(), 16 * row);
+    EXPECT_GE(view->viewport()->height(), 15 * row);
+    EXPECT_GT(view->verticalScrollBar()->maximum(), 0);
+    // It opens below the list, not over the screen.
+    EXPECT_GE(view->window()->geometry().top(), d.Combo1->mapToGlobal(QPoint(0, 0)).y());
+    d.Combo1->hidePopup();
+}
+
+TEST_F(LookTest, TheNotesCaptionGreysOutWithTheOtherCaptions)
+{
+    auto& d = open();
+    d.show();
+    EXPECT_LT(darkest(d.grab().toImage(), areaIn(d, *d.Frame2, captionOf(*d.Frame2))), 40);  // black
+
+    d.Command2->click();  // the version page disables both pages
+    const QImage shot = d.grab().toImage();
+    const int notes = darkest(shot, areaIn(d, *d.Frame2, captionOf(*d.Frame2)));
+    const int settings = darkest(shot, areaIn(d, *d.Frame1, captionOf(*d.Frame1)));
+    EXPECT_GT(notes, 80);
+    EXPECT_NEAR(notes, settings, 12);
+    // So do the captions of the page's own labels.
+    EXPECT_NEAR(darkest(shot, areaIn(d, *d.Label2, d.Label2->rect())), settings, 12);
+}
