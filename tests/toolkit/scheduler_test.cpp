@@ -148,12 +148,16 @@ TEST(Scheduler, RealModeTicksThroughTheEventLoop)
     tk::Timer fast(scheduler, "fast");
     tk::Timer stop(scheduler, "stop");
     QStringList order;
+    QElapsedTimer sinceArmed;
+    qint64 stoppedAt = 0;
     fast.onTick = [&] { order << "fast"; };
     stop.onTick = [&] {
         order << "stop";
+        stoppedAt = sinceArmed.elapsed();
         fast.setInterval(0);
         stop.setInterval(0);
     };
+    sinceArmed.start();
     fast.setInterval(1);
     stop.setInterval(120);
     QElapsedTimer guard;
@@ -163,9 +167,10 @@ TEST(Scheduler, RealModeTicksThroughTheEventLoop)
     ASSERT_FALSE(stop.armed());
     ASSERT_FALSE(order.isEmpty());
     EXPECT_EQ(order.back(), "stop");
-    // A 1 ms timer is paced at one tick per 16 ms frame: at most 120 / 16 ticks.
+    // A 1 ms timer is paced at one tick per 16 ms frame: however late the
+    // stop comes on a busy machine, at most one fast tick per frame passed.
     EXPECT_GE(order.size(), 2);
-    EXPECT_LE(order.size(), 1 + 120 / tk::Scheduler::FramePeriodMs);
+    EXPECT_LE(order.size() - 1, 1 + stoppedAt / tk::Scheduler::FramePeriodMs);
 }
 
 } // namespace
