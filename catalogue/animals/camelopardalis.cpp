@@ -1,4 +1,5 @@
 // 26 Camelopardalis.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -44,7 +45,7 @@ constexpr const char* kCamelopardalisMyth[] = {
 constexpr const char* kCamelopardalisAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　NGC2403：渦巻き銀河",
     "　　　NGC1502：散開星団",
     "　　",

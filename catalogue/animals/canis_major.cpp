@@ -1,4 +1,5 @@
 // 24 Canis Major.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -71,7 +72,7 @@ constexpr const char* kCanisMajorMyth[] = {
 constexpr const char* kCanisMajorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　１等星：シリウス、２等星：ミルザム、２等星：ウェズン",
     "　　　NGC2287(散開星団)",
     "　　",

@@ -1,4 +1,5 @@
 // 29 Canis Minor.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -32,13 +33,13 @@ constexpr const char* kCanisMinorMyth[] = {
 constexpr const char* kCanisMinorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　１等星：プロキオン、３等星：ゴメイサ",
-    "　　　",
+    rows::Spacer,
     "　　　１等星のプロキオンは、大犬座のシリウスよりも先に昇るので、",
     "　　　「犬の先に立つもの」という意味の名前が付けられました。",
-    "　　　プロキオンとゴメイサはよく目立つ二つの星なので、和名では",
-    "　　　「二つ星」と呼ばれています。",
+    "　　　この星座で目立つ星は、プロキオンとゴメイサの二つだけで、",
+    "　　　それらを結んだ一本の線で小犬の姿を表します。",
     "　　　オリオン座のベテルギウス、大犬座のシリウス、小犬座の",
     "　　　プロキオンの三つの星を「冬の大三角」と呼びます。",
 };

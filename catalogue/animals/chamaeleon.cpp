@@ -1,4 +1,5 @@
 // 32 Chamaeleon.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -26,11 +27,11 @@ constexpr const char* kChamaeleonMyth[] = {
 constexpr const char* kChamaeleonAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeaderBlank,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　天の南極のすぐ近くの星座ですので、日本からは見ることができません。",
-    "　　　４等星の星が「へ」の字の形に並んでいます。",
+    "　　　４等星以下の暗い星ばかりでできた、小さな星座です。",
 };
 
 constexpr auto kChamaeleonStory =

@@ -1,4 +1,5 @@
 // 33 Lacerta.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -27,9 +28,9 @@ constexpr const char* kLacertaMyth[] = {
 constexpr const char* kLacertaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeaderBlank,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　この星座を作る時、トカゲにするかイモリにするか迷った末に、",
     "　　　トカゲに落ち着いたと言われています。",
 };

@@ -1,4 +1,5 @@
 // 30 Leo Minor.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -29,10 +30,10 @@ constexpr const char* kLeoMinorMyth[] = {
 constexpr const char* kLeoMinorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
-    "　　　代表的な星はありません。",
-    "　　　",
-    "　　　４等星の星が「へ」の字の形に並んでいます。",
+    rows::StarsHeaderBlank,
+    rows::NoNotableStars,
+    rows::Spacer,
+    "　　　４等星以下の暗い星が、獅子座の頭の上に並んでいます。",
     "　　　小さな星座ですが、その中にたくさんの銀河があります。",
 };
 

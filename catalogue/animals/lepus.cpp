@@ -1,4 +1,5 @@
 // 25 Lepus.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -48,7 +49,7 @@ constexpr const char* kLepusMyth[] = {
 constexpr const char* kLepusAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　３等星：アルネブ、３等星：ニハル",
     "　　",
     "　　アルネブは野ウサギ、ニハルは水を飲むラクダの意味です。",

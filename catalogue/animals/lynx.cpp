@@ -1,4 +1,5 @@
 // 27 Lynx.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -34,9 +35,9 @@ constexpr const char* kLynxMyth[] = {
 constexpr const char* kLynxAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
-    "　　　代表的な星はありません。",
-    "　　　",
+    rows::StarsHeaderBlank,
+    rows::NoNotableStars,
+    rows::Spacer,
     "　　　暗い星と二重星ばかりでできている星座なので、",
     "　　　この星座だけで、その姿を見つけ出すのは、なかなか困難です。",
     "　　　大熊座と馭者座の間にあるので、その間を注意深く探せば、",

@@ -1,4 +1,5 @@
 // 23 Ursa Major.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -87,13 +88,13 @@ constexpr const char* kUrsaMajorMyth[] = {
 constexpr const char* kUrsaMajorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：ドゥベ、２等星：メラク、２等星：フェクダ",
     "　　　二重星：ミザール、二重星：アルラ・ボレアリス",
     "　　　二重星：アルラ・アウストラリス",
     "　　　　　M81(渦巻き銀河)、M82(不規則銀河)、M101(渦巻き銀河)",
     "　　　　　",
-    "　　　この星座には北斗七星があり、エジプトでは「オシリスの車」、",
+    "　　　この星座には北斗七星があり、ドイツでは「大きな車」、",
     "　　イギリスでは「チャールズの荷車」、中国では「帝車」と呼ばれています。",
     "　　昔の人々は、不思議とこの星の並びに車を思い浮かべたようです。",
     "　　北斗七星の星は、ドゥベ、メラクから順に、貪狼、巨門、禄存、",

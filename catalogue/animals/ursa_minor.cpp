@@ -1,4 +1,5 @@
 // 28 Ursa Minor.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -50,10 +51,10 @@ constexpr const char* kUrsaMinorMyth[] = {
 constexpr const char* kUrsaMinorAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲",
+    rows::StarsHeader,
     "　　　２等星：ポラリス（北極星）、２等星：コカブ",
     "　　　３等星：フェルカド",
-    "　　　",
+    rows::Spacer,
     "　　　北極星を持つ星座として、一年中、北の空に見ることができます。",
     "　　大熊座の北斗七星と同じように、この星座も小さなひしゃくの形をしています。",
     "　　北斗七星を「大びしゃく」、小熊座を「小びしゃく」と呼びます。",

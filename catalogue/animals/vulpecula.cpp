@@ -1,4 +1,5 @@
 // 31 Vulpecula.
+#include "catalogue/common_rows.h"
 #include "catalogue/record_files.h"
 
 namespace catalogue::records {
@@ -28,9 +29,9 @@ constexpr const char* kVulpeculaMyth[] = {
 constexpr const char* kVulpeculaAstro[] = {
     "",
     "　　《　天文　》",
-    "　　代表的な星、星団、星雲 ",
+    rows::StarsHeaderBlank,
     "　　　M27(惑星状星雲)",
-    "　　　",
+    rows::Spacer,
     "　　　惑星状星雲M27は形がボディビルなどで使う鉄アレイに似ているので、",
     "　　　「亜鈴状星雲」とも呼ばれています。",
 };
