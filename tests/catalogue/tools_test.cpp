@@ -223,6 +223,31 @@ TEST_F(ToolsShow, EveryRecordPlaysItsPage)
     }
 }
 
+// On a 1024 x 768 window every row of these pages ends inside the window:
+// a row starts where its run sets the print position, a flowing line at the
+// left edge, and runs on for the width of its text in the window's font.
+TEST_F(ToolsShow, EveryRowEndsInsideA1024By768Window)
+{
+    constexpr float width = 15360;
+    shell::FrmStar& w = openShow(width, 11520);
+    for (const Page& page : pages()) {
+        SCOPED_TRACE(page.number);
+        const ConstellationRecord& rec = record(page.number);
+        for (const player::TextRun& run : rec.StoryText) {
+            ConstellationRecord probe = rec;
+            const player::TextRun at{run.At, {}};
+            probe.StoryText = std::span(&at, 1);
+            player::Set_Proc(w.form(), probe, player::StoryFlags{});
+            float x = w.form().CurrentX();
+            for (const char* line : run.Lines) {
+                const QString text = QString::fromUtf8(line);
+                EXPECT_LE(x + tk::measureCaption(w.form().font(), text).width(), width) << line;
+                x = 0;
+            }
+        }
+    }
+}
+
 // Norma and Antlia are single stars: their figure-lines phase draws nothing
 // and only leaves the pen at width 1.
 TEST_F(ToolsShow, SingleStarFiguresDrawNoLine)
