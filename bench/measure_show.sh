@@ -30,6 +30,10 @@ trap cleanup EXIT
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null; }
+# Resident memory that belongs to the program alone (not shared with other
+# processes: libraries, fonts), in kB.
+private_kb() { awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s + 0 }' \
+    "/proc/$1/smaps_rollup" 2>/dev/null; }
 
 Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 x_pid=$!
@@ -55,6 +59,7 @@ a0=$(cpu_ticks "$app_pid")
 px=$x0
 pa=$a0
 timeline=""
+private_max=0
 for ((s = 1; s <= seconds; ++s)); do
     sleep 1
     if ! kill -0 "$app_pid" 2>/dev/null; then
@@ -68,6 +73,8 @@ for ((s = 1; s <= seconds; ++s)); do
     pa=$ca
     rss=$(status_kb "$app_pid" VmRSS)
     hwm=$(status_kb "$app_pid" VmHWM)
+    private=$(private_kb "$app_pid")
+    (( private > private_max )) && private_max=$private
 done
 x1=$(cpu_ticks "$x_pid")
 a1=$(cpu_ticks "$app_pid")
@@ -75,6 +82,7 @@ a1=$(cpu_ticks "$app_pid")
 echo "seconds          $seconds"
 echo "VmRSS_kB         $rss"
 echo "VmHWM_kB         $hwm"
+echo "Private_max_kB   $private_max"
 awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$tick" -v s="$seconds" 'BEGIN {
     printf "cpu_program      %.3f s/s\n", a / t / s
     printf "cpu_xserver      %.3f s/s\n", x / t / s
