@@ -25,4 +25,8 @@ inline constexpr const char* NoNotableStars = "　　　代表的な星はあり
 // An empty line between paragraphs.
 inline constexpr const char* Spacer = "　　　";
 
+// A constellation of the southern sky that never rises over Japan.
+inline constexpr const char* SouthernSkyNotFromJapan =
+    "　　　この星座は南天にある星座ですので、日本からは見ることができません。";
+
 } // namespace catalogue::rows

@@ -23,7 +23,7 @@ constexpr FigureSegment kApusSegments[] = {
 
 constexpr const char* kApusMyth[] = {
     rows::NoMythModernIndented,
-    "　　　　風鳥は「極楽鳥」とも呼ばれ、その美しい羽から「天国の鳥」とされていました。",
+    "　　　　風鳥は、日本では「極楽鳥」とも呼ばれる、美しい羽をもつ鳥です。",
     "　　　　パプアニューギニアの国鳥で、同国の国旗にも描かれています。",
 };
 
@@ -35,7 +35,7 @@ constexpr const char* kApusAstro[] = {
     rows::StarsHeader,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　この星座は南天にある星座ですので、日本からは見ることができません。",
+    rows::SouthernSkyNotFromJapan,
     "　　　南三角座のさらに南にあり、４等星がいくつか集まって、",
     "　　　小さな三角形をつくっています。",
     NoLine,
@@ -48,7 +48,7 @@ constexpr auto kApusStory =
 
 constexpr const char* kNotesMyth[] = {
     rows::NoMythModern,
-    "　　　風鳥は「極楽鳥」とも呼ばれ、その美しい羽から「天国の鳥」とされていました。",
+    "　　　風鳥は、日本では「極楽鳥」とも呼ばれる、美しい羽をもつ鳥です。",
     "　　　パプアニューギニアの国鳥で、同国の国旗にも描かれています。",
 };
 

@@ -37,7 +37,7 @@ constexpr const char* kHydrusAstro[] = {
     rows::StarsHeaderBlank,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　この星座は南天にある星座ですので、日本からは見ることができません。",
+    rows::SouthernSkyNotFromJapan,
 };
 
 constexpr auto kHydrusStory =

@@ -96,8 +96,8 @@ constexpr const char* kNotesAstronomy[] = {
     kDelphinusAstro[6],
     kDelphinusAstro[7],
     kDelphinusAstro[8],
-    "　　　スアロキンとロタネブは、これらの星に名をつけた天文台助手ニコラウス・",
-    "　　　ベナトールの名前を、逆さに綴ったものです。",
+    "　　　スアロキンとロタネブは、パレルモ天文台の助手だった",
+    "　　　ニコラウス・ベナトールの名を、逆さに綴ったものです。",
     kDelphinusAstro[9],
 };
 

@@ -273,8 +273,15 @@ TEST(BirdsAndSea, EveryRecordKeepsItsShapeAndItsQuotedLines)
         for (const Quoted& q : page.astro)
             EXPECT_EQ(astro[std::size_t(q.row - 1)], text(q.text)) << "astronomy row " << q.row;
 
-        // The notes show the quoted rows as the page prints them.
+        // The notes show the quoted rows as the page prints them, all but
+        // Cygnus' nebula row, whose M83 is a galaxy of Hydra: the notes list
+        // NGC7000 alone.
         for (const Quoted& q : page.astro) {
+            if (page.number == 49 && q.row == 5) {
+                for (const char* row : rec.NotesAstronomy)
+                    EXPECT_FALSE(text(row).contains(QStringLiteral("M83"))) << row;
+                continue;
+            }
             bool inNotes = false;
             for (const char* row : rec.NotesAstronomy)
                 inNotes = inNotes || text(row) == text(q.text);
@@ -316,6 +323,23 @@ TEST(BirdsAndSea, StoryPagesOnAFullHdWindow)
         EXPECT_FALSE(show.anyInked(static_cast<int>(x / 15) - 60, static_cast<int>((kH - 360) / 15), 60, 10))
             << "no row starts left of its x";
     }
+}
+
+// Columba's page and notes give the ark one size: the same cubit note,
+// the notes' row one ideographic space less indented.
+TEST(BirdsAndSea, ColumbaGivesTheArkOneSize)
+{
+    const ConstellationRecord& rec = record(45);
+    const auto cubitNotes = [](const auto& lines) {
+        std::vector<QString> found;
+        for (const auto& line : lines)
+            if (QString(line).contains(QStringLiteral("１キュビト")))
+                found.push_back(QString(line).mid(leadingIdeographicSpaces(QString(line))));
+        return found;
+    };
+    const std::vector<QString> page = cubitNotes(mythLines(rec));
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(cubitNotes(std::vector<QString>(rec.NotesMyth.begin(), rec.NotesMyth.end())), page);
 }
 
 // These pages end with a move of the print position and print nothing there,
