@@ -167,20 +167,11 @@ constexpr const char* kNotesMyth[] = {
     "　　　白鳥座は、この長い物語の始まりとなったゼウスの姿なのです。",
 };
 
-// The page's rows from the heading on, but the nebula row without M83, a
-// galaxy of Hydra that the page's row lists here.
+// The page's rows from the heading on, the same strings.
 constexpr const char* kNotesAstronomy[] = {
-    kCygnusAstro[2],
-    kCygnusAstro[3],
-    "　　　NGC7000（散光星雲：北アメリカ星雲）",
-    kCygnusAstro[5],
-    kCygnusAstro[6],
-    kCygnusAstro[7],
-    kCygnusAstro[8],
-    kCygnusAstro[9],
-    kCygnusAstro[10],
-    kCygnusAstro[11],
-    kCygnusAstro[12],
+    kCygnusAstro[2],  kCygnusAstro[3],  kCygnusAstro[4],  kCygnusAstro[5],
+    kCygnusAstro[6],  kCygnusAstro[7],  kCygnusAstro[8],  kCygnusAstro[9],
+    kCygnusAstro[10], kCygnusAstro[11], kCygnusAstro[12],
 };
 
 constexpr ConstellationRecord kRecord{

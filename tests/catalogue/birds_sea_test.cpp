@@ -273,15 +273,8 @@ TEST(BirdsAndSea, EveryRecordKeepsItsShapeAndItsQuotedLines)
         for (const Quoted& q : page.astro)
             EXPECT_EQ(astro[std::size_t(q.row - 1)], text(q.text)) << "astronomy row " << q.row;
 
-        // The notes show the quoted rows as the page prints them, all but
-        // Cygnus' nebula row, whose M83 is a galaxy of Hydra: the notes list
-        // NGC7000 alone.
+        // The notes show the quoted rows as the page prints them.
         for (const Quoted& q : page.astro) {
-            if (page.number == 49 && q.row == 5) {
-                for (const char* row : rec.NotesAstronomy)
-                    EXPECT_FALSE(text(row).contains(QStringLiteral("M83"))) << row;
-                continue;
-            }
             bool inNotes = false;
             for (const char* row : rec.NotesAstronomy)
                 inNotes = inNotes || text(row) == text(q.text);
