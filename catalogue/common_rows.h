@@ -29,4 +29,7 @@ inline constexpr const char* Spacer = "　　　";
 inline constexpr const char* SouthernSkyNotFromJapan =
     "　　　この星座は南天にある星座ですので、日本からは見ることができません。";
 
+// Small figures of fourth-magnitude stars drawn as a bent line.
+inline constexpr const char* StarsInBentLine = "　　　４等星の星々が、「へ」の字に並んでいます。";
+
 } // namespace catalogue::rows

@@ -30,8 +30,8 @@ constexpr const char* kChamaeleonAstro[] = {
     rows::StarsHeaderBlank,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　天の南極のすぐ近くの星座ですので、日本からは見ることができません。",
-    "　　　４等星以下の暗い星ばかりでできた、小さな星座です。",
+    rows::SouthernSkyNotFromJapan,
+    rows::StarsInBentLine,
 };
 
 constexpr auto kChamaeleonStory =

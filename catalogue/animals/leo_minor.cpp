@@ -33,7 +33,7 @@ constexpr const char* kLeoMinorAstro[] = {
     rows::StarsHeaderBlank,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　４等星以下の暗い星が、獅子座の頭の上に並んでいます。",
+    rows::StarsInBentLine,
     "　　　小さな星座ですが、その中にたくさんの銀河があります。",
 };
 
