@@ -48,8 +48,7 @@ if [[ $program == cmd:* ]]; then
     ${program#cmd:} >/dev/null 2>&1 &
 else
     cp "$program" "$work/velmora"
-    printf '%s\r\n' '"3"' '"True"' '"3"' '" 49344 "' '"True"' '"12"' '"False"' '"True"' \
-        '"True"' '"True"' '"0"' '"True"' '"StarDust"' > "$work/Velmora.vyk"
+    printf '%s\r\n' 3 True 3 49344 True 12 False True True True 0 True StarDust > "$work/Velmora.vyk"
     (cd "$work" && exec ./velmora /s) >/dev/null 2>&1 &
 fi
 app_pid=$!
