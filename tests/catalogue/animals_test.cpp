@@ -4,55 +4,26 @@
 // common form.
 
 #include "assets/pictures.h"
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 #include "shell/show_tables.h"
 
+#include <QPointF>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using player::ConstellationRecord;
+using namespace catalogue_test;
 using player::StoryFlags;
+using player_test::px;
 using player_test::ShowForm;
 
 // A full-HD window: 1920 x 1080 pixels.
 constexpr float kW = 28800;
 constexpr float kH = 16200;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
-
-QString text(const char* line)
-{
-    return QString::fromUtf8(line);
-}
-
-int leadingIdeographicSpaces(const char* line)
-{
-    const QString row = text(line);
-    int count = 0;
-    while (count < row.size() && row[count] == QChar(0x3000))
-        ++count;
-    return count;
-}
-
-int pixel(float twips)
-{
-    return static_cast<int>(twips / tk::TwipsPerPixel);
-}
 
 // The record's three pictures at the sizes of their built-in pictures.
 void addPictures(ShowForm& show, const ConstellationRecord& rec)
@@ -60,36 +31,8 @@ void addPictures(ShowForm& show, const ConstellationRecord& rec)
     for (const player::PictureRef& ref : {rec.FigurePicture, rec.TitleImage, rec.ReducedPicture}) {
         const assets::PictureInfo* info = assets::findPicture(text(ref.name), ref.index);
         ASSERT_NE(info, nullptr) << ref.name;
-        tk::Image& image = show.form.addImage(text(ref.name), ref.index);
-        QImage picture(info->width, info->height, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        image.setPicture(picture);
-        image.setVisible(false);
+        show.addPicture(text(ref.name), info->width, info->height, ref.index);
     }
-}
-
-// The astronomy runs of a page: every run after the myth's one.
-std::span<const player::TextRun> astronomyRuns(const ConstellationRecord& rec)
-{
-    return rec.StoryText.subspan(1);
-}
-
-// The myth lines of a page, after its four empty lines and the heading.
-std::vector<const char*> mythLines(const ConstellationRecord& rec)
-{
-    const auto lines = rec.StoryText[0].Lines;
-    return {lines.begin() + 5, lines.end()};
-}
-
-// Where the page's position step for a run puts the print position.
-std::pair<float, float> printPosition(ShowForm& show, const ConstellationRecord& rec,
-                                      const player::TextRun& run)
-{
-    ConstellationRecord alone = rec;
-    const player::TextRun moveOnly[] = {{run.At, {}}};
-    alone.StoryText = moveOnly;
-    player::Set_Proc(show.form, alone, StoryFlags{false, false, false, true});
-    return {show.form.CurrentX(), show.form.CurrentY()};
 }
 
 struct Quoted {
@@ -206,7 +149,7 @@ TEST(Animals, RecordsAgainstTheShowTablesTheirLinesAndTheirPlaces)
         const player::TextRun& myth = rec.StoryText[0];
         EXPECT_EQ(myth.At.XAnchor, player::X_FromLeft);
         EXPECT_EQ(myth.At.YAnchor, player::Y_FromTop);
-        const std::vector<const char*> lines = mythLines(rec);
+        const std::span<const char* const> lines = storedMythLines(rec);
         ASSERT_EQ(lines.size(), std::strlen(page.mythIndents));
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ(leadingIdeographicSpaces(lines[i]), page.mythIndents[i] - '0') << "myth line " << i + 1;
@@ -235,8 +178,8 @@ TEST(Animals, RecordsAgainstTheShowTablesTheirLinesAndTheirPlaces)
         std::size_t last = runs.size() - 1;
         while (runs[last].Lines.empty())
             --last;
-        EXPECT_EQ(printPosition(show, rec, runs[0]), std::make_pair(page.firstX, page.firstY));
-        EXPECT_EQ(printPosition(show, rec, runs[last]), std::make_pair(page.lastX, page.lastY));
+        EXPECT_EQ(printPoint(show.form, runs[0].At), QPointF(page.firstX, page.firstY));
+        EXPECT_EQ(printPoint(show.form, runs[last].At), QPointF(page.lastX, page.lastY));
         EXPECT_EQ(last + 1, std::size_t(page.lastY - page.firstY) / 180 + 1)
             << "rows 180 twips apart from the first to the last";
     }
@@ -306,7 +249,7 @@ TEST(Animals, OrionPrintsItsNotesAtTheLeftEdgeWhateverTheWidth)
         addPictures(show, orion);
         float y = kH - 3240;
         for (const player::TextRun& run : astronomyRuns(orion)) {
-            EXPECT_EQ(printPosition(show, orion, run), std::make_pair(1.0f, y));
+            EXPECT_EQ(printPoint(show.form, run.At), QPointF(1.0f, y));
             y += 180;
         }
         EXPECT_EQ(y, kH - 900 + 180) << "the last row stands 900 twips above the bottom";
@@ -315,9 +258,9 @@ TEST(Animals, OrionPrintsItsNotesAtTheLeftEdgeWhateverTheWidth)
         EXPECT_EQ(show.image("T_Orion").Top(), 780.0f);
         EXPECT_EQ(show.image("T_Orion").Left(), width - 1560 - 2340);
         // The rows print from the left edge, below the myth.
-        const int headingRow = pixel(kH - 3060);
+        const int headingRow = px(kH - 3060);
         EXPECT_TRUE(show.anyInked(0, headingRow, 40, 12)) << "the heading row";
-        EXPECT_FALSE(show.anyInked(pixel(width - 6500), headingRow, 300, 12));
+        EXPECT_FALSE(show.anyInked(px(width - 6500), headingRow, 300, 12));
     }
 }
 
@@ -365,7 +308,7 @@ TEST(Animals, LynxAndUrsaMinorEndWithARowThatOnlyMovesThePrintPosition)
             // It stands where one more row would, below the last printed one.
             EXPECT_EQ(show.form.CurrentX(), kW - 6500);
             EXPECT_EQ(show.form.CurrentY(), kH - 180);
-            EXPECT_FALSE(show.anyInked(pixel(kW - 6500), pixel(kH - 180), 400, 10));
+            EXPECT_FALSE(show.anyInked(px(kW - 6500), px(kH - 180), 400, 10));
         } else {
             EXPECT_EQ(show.form.CurrentX(), 0.0f) << "the last run printed a line";
         }
@@ -378,7 +321,7 @@ TEST(Animals, TheDialogListsThePageRows)
     for (int number = 23; number <= 34; ++number) {
         SCOPED_TRACE(number);
         const ConstellationRecord& rec = record(number);
-        const std::vector<const char*> myth = mythLines(rec);
+        const std::span<const char* const> myth = storedMythLines(rec);
         ASSERT_EQ(rec.NotesMyth.size(), myth.size());
         for (std::size_t i = 0; i < myth.size(); ++i)
             EXPECT_EQ(rec.NotesMyth[i], myth[i]) << "myth " << i;

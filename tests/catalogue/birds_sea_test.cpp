@@ -1,9 +1,7 @@
 // The records of the birds and sea creatures (42 to 52): their shapes, their
 // quoted lines and their story pages on a show window.
 
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 #include "toolkit/fonts.h"
 
 #include <QFontMetricsF>
@@ -12,40 +10,15 @@
 
 #include <algorithm>
 #include <set>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using player::ConstellationRecord;
+using namespace catalogue_test;
 using player::StoryFlags;
 using player_test::PictureSize;
 using player_test::ShowForm;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
-
-const QChar kIdeographicSpace(0x3000);
-
-int leadingIdeographicSpaces(const QString& line)
-{
-    int count = 0;
-    while (count < line.size() && line[count] == kIdeographicSpace)
-        ++count;
-    return count;
-}
 
 struct Quoted {
     int row;  // 1-based: myth line, or astronomy row counted from the empty first row
@@ -147,25 +120,6 @@ const std::vector<Page>& pages()
     return table;
 }
 
-// The myth lines after the four empty lines and the heading.
-std::vector<QString> mythLines(const ConstellationRecord& rec)
-{
-    std::vector<QString> lines;
-    const player::TextRun& run = rec.StoryText[0];
-    for (std::size_t i = 5; i < run.Lines.size(); ++i)
-        lines.push_back(text(run.Lines[i]));
-    return lines;
-}
-
-// The astronomy rows in order, a row without a line as a null QString.
-std::vector<QString> astroRows(const ConstellationRecord& rec)
-{
-    std::vector<QString> rows;
-    for (const player::TextRun& run : rec.StoryText.subspan(1))
-        rows.push_back(run.Lines.empty() ? QString() : text(run.Lines[0]));
-    return rows;
-}
-
 // A show window that also holds the pictures of 42 to 52, the reduced ones
 // placed as the scene places them (CygnusC 500 twips higher than the rule).
 class BirdsAndSeaWindow {
@@ -173,27 +127,10 @@ public:
     BirdsAndSeaWindow(float width, float height) : show(width, height)
     {
         for (const Page& page : pages())
-            for (const PictureSize& size : {page.outline, page.title, page.reduced}) {
-                tk::Image& image = show.form.addImage(QString::fromLatin1(size.name));
-                QImage picture(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-                picture.fill(Qt::transparent);
-                image.setPicture(picture);
-                image.setVisible(false);
-            }
-        for (const Page& page : pages()) {
-            tk::Image& reduced = show.image(page.reduced.name);
-            reduced.setLeft(width - reduced.Width());
-            reduced.setTop(height - 1560 - reduced.Height() - (page.number == 49 ? 500 : 100));
-        }
-    }
-
-    // Whether anything is printed in the band of one text line at (x, y)
-    // twips, `widthPx` pixels wide.
-    bool textIn(double x, double y, int widthPx) const
-    {
-        const int lineHeight = static_cast<int>(tk::lineHeightTwips(show.form.font()) / tk::TwipsPerPixel);
-        return show.anyInked(static_cast<int>(x / tk::TwipsPerPixel), static_cast<int>(y / tk::TwipsPerPixel),
-                             widthPx, lineHeight);
+            for (const PictureSize& size : {page.outline, page.title, page.reduced})
+                show.addPicture(size);
+        for (const Page& page : pages())
+            show.placeReduced(page.reduced.name, page.number == 49 ? 500 : 100);
     }
 
     ShowForm show;
@@ -307,12 +244,12 @@ TEST(BirdsAndSea, StoryPagesOnAFullHdWindow)
         // The myth heading four lines below the top; the first row at
         // W - 6500 is empty, the heading prints on the next one, and the last
         // text stands at H - 360.
-        const float lineHeight = tk::lineHeightTwips(show.form.font());
-        EXPECT_TRUE(window.textIn(0, 1 + 4 * lineHeight, 300));
+        const float lineHeight = show.lineHeight();
+        EXPECT_TRUE(show.textIn(0, 1 + 4 * lineHeight, 300));
         const float x = kW - 6500;
-        EXPECT_FALSE(window.textIn(x, kH - page.firstRow, 300));
-        EXPECT_TRUE(window.textIn(x, kH - page.firstRow + 180, 60));
-        EXPECT_TRUE(window.textIn(x, kH - 360, 60));
+        EXPECT_FALSE(show.textIn(x, kH - page.firstRow, 300));
+        EXPECT_TRUE(show.textIn(x, kH - page.firstRow + 180, 60));
+        EXPECT_TRUE(show.textIn(x, kH - 360, 60));
         EXPECT_FALSE(show.anyInked(static_cast<int>(x / 15) - 60, static_cast<int>((kH - 360) / 15), 60, 10))
             << "no row starts left of its x";
     }

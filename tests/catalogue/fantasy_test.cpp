@@ -1,9 +1,7 @@
 // The records of the fantastic beasts and Perseus (14 to 22): their shapes,
 // the lines their pages quote, and each way a page leaves the common form.
 
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 #include "shell/show_tables.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +18,11 @@
 
 namespace {
 
-using player::ConstellationRecord;
+using namespace catalogue_test;
 using player::StoryFlags;
 using player_test::PictureSize;
+using player_test::px;
 using player_test::ShowForm;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
 
 // The lines each page quotes word for word, in the order they are printed,
 // and the captions of its markers.
@@ -289,39 +280,18 @@ const Page& page(int number)
 struct PageForm : ShowForm {
     explicit PageForm(const Page& p, float width = kW, float height = kH) : ShowForm(width, height)
     {
-        for (const PictureSize& size : {p.figure, p.title, p.reduced}) {
-            tk::Image& image = form.addImage(QString::fromLatin1(size.name));
-            image.setPicture(QImage(size.width, size.height, QImage::Format_ARGB32_Premultiplied));
-            image.setVisible(false);
-        }
+        for (const PictureSize& size : {p.figure, p.title, p.reduced})
+            addPicture(size);
     }
-    float lineHeight() const { return tk::lineHeightTwips(form.font()); }
 };
 
-// Where the page sets the print position for a run at `at`: the record is
-// played with that one run, holding no line, in place of its text.
+// Where the page sets the print position for a run at `at`, on a window of
+// its own.
 Point printPositionFor(const Page& p, const player::TextPosition& at)
 {
     PageForm show(p);
-    ConstellationRecord probe = record(p.number);
-    const player::TextRun run{at, {}};
-    probe.StoryText = std::span(&run, 1);
-    player::Set_Proc(show.form, probe, StoryFlags{});
-    return {show.form.CurrentX(), show.form.CurrentY()};
-}
-
-std::vector<std::string> pageLines(const ConstellationRecord& rec)
-{
-    std::vector<std::string> lines;
-    for (const player::TextRun& run : rec.StoryText)
-        for (const char* line : run.Lines)
-            lines.emplace_back(line);
-    return lines;
-}
-
-int px(double twips)
-{
-    return static_cast<int>(twips / tk::TwipsPerPixel);
+    const QPointF point = printPoint(show.form, at);
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
 }
 
 TEST(FantasyRecords, ShapesQuotedLinesAndPlacesOfEveryPage)
@@ -497,18 +467,7 @@ TEST(FantasyRecords, EveryRowEndsInsideA1024By768Window)
         SCOPED_TRACE(p.number);
         const ConstellationRecord& rec = record(p.number);
         PageForm show(p, width, height);
-        for (const player::TextRun& run : rec.StoryText) {
-            ConstellationRecord probe = rec;
-            const player::TextRun at{run.At, {}};
-            probe.StoryText = std::span(&at, 1);
-            player::Set_Proc(show.form, probe, StoryFlags{});
-            float x = show.form.CurrentX();
-            for (const char* line : run.Lines) {
-                const QString text = QString::fromUtf8(line);
-                EXPECT_LE(x + tk::measureCaption(show.form.font(), text).width(), width) << line;
-                x = 0;
-            }
-        }
+        expectEveryRowEndsInside(show.form, rec, width);
     }
 }
 
@@ -613,9 +572,7 @@ TEST(FantasyRecords, ClustersAndNebulaeAreCaptionedWithARing)
     std::set<std::pair<int, int>> found;
     for (const Page& p : kPages) {
         const ConstellationRecord& rec = record(p.number);
-        std::set<int> joined;
-        for (const player::FigureSegment& s : rec.Segments)
-            joined.insert({s.MarkerA, s.MarkerB});
+        const std::set<int> joined = joinedMarkers(rec);
         for (const player::MarkerCaption& caption : rec.MarkerCaptions) {
             const QString text = QString::fromUtf8(caption.text);
             if (text.startsWith(QStringLiteral("○"))) {

@@ -2,9 +2,7 @@
 // Berenices: their shared form on the story page, and each place where one
 // of them leaves it.
 
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 
 #include <gtest/gtest.h>
 
@@ -14,28 +12,13 @@
 
 #include <optional>
 #include <set>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 namespace {
 
-using player::ConstellationRecord;
+using namespace catalogue_test;
 using player::StoryFlags;
 using player_test::ShowForm;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
-
-QString text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 struct Member {
     int number;
@@ -72,18 +55,11 @@ class OthersWindow : public ShowForm {
 public:
     explicit OthersWindow(float width = 15360, float height = 11520) : ShowForm(width, height)
     {
-        auto add = [&](const QString& name, int index, int w, int h) {
-            tk::Image& image = form.addImage(name, index);
-            QImage picture(w, h, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            image.setPicture(picture);
-            image.setVisible(false);
-        };
         for (const Member& m : kMembers) {
             const int index = m.number - 65;
-            add(QStringLiteral("et_cetera"), index, m.figureWidth, m.figureHeight);
-            add(QStringLiteral("T_et_cetera"), index, m.titleWidth, m.titleHeight);
-            add(QString::fromLatin1(m.name) + QLatin1Char('C'), -1, m.reducedWidth, m.reducedHeight);
+            addPicture(QStringLiteral("et_cetera"), m.figureWidth, m.figureHeight, index);
+            addPicture(QStringLiteral("T_et_cetera"), m.titleWidth, m.titleHeight, index);
+            addPicture(QString::fromLatin1(m.name) + QLatin1Char('C'), m.reducedWidth, m.reducedHeight);
         }
     }
 
@@ -91,19 +67,6 @@ public:
     {
         return form.image(QString::fromUtf8(ref.name), ref.index);
     }
-
-    // The point a text position stands for on this window: a page whose only
-    // run has no lines leaves the print position on it.
-    QPointF pointOf(const player::TextPosition& at)
-    {
-        const player::TextRun runs[] = {{at, {}}};
-        ConstellationRecord probe;
-        probe.StoryText = runs;
-        player::Set_Proc(form, probe, StoryFlags{false, false, false, true});
-        return {form.CurrentX(), form.CurrentY()};
-    }
-
-    float lineHeight() const { return tk::lineHeightTwips(form.font()); }
 };
 
 const char* const kAstroHeader = "　　《　天文　》";
@@ -191,9 +154,9 @@ TEST(OtherConstellations, EveryRecordInTheGroupsForm)
         // from 180 twips per row above the bottom down to H - 180.
         OthersWindow show(W, H);
         const float x = m.number == 73 ? 1560 : W - 6500;
-        EXPECT_EQ(show.pointOf(myth.At), QPointF(1, 1));
-        EXPECT_EQ(show.pointOf(rows.front().At), QPointF(x, H - 180 * float(m.astroRows)));
-        EXPECT_EQ(show.pointOf(rows.back().At), QPointF(x, H - 180));
+        EXPECT_EQ(printPoint(show.form, myth.At), QPointF(1, 1));
+        EXPECT_EQ(printPoint(show.form, rows.front().At), QPointF(x, H - 180 * float(m.astroRows)));
+        EXPECT_EQ(printPoint(show.form, rows.back().At), QPointF(x, H - 180));
 
         show.form.setCurrentX(0);
         show.form.setCurrentY(0);
@@ -320,7 +283,7 @@ TEST(OtherConstellations, CaelumHeaderAloneFurtherLeft)
     const ConstellationRecord& caelum = record(70);
     const auto rows = caelum.StoryText.subspan(1);
     for (std::size_t j = 0; j < rows.size(); ++j)
-        EXPECT_EQ(show.pointOf(rows[j].At).x(), j == 1 ? 15360 - 7000 : 15360 - 6500) << "row " << j + 1;
+        EXPECT_EQ(printPoint(show.form, rows[j].At).x(), j == 1 ? 15360 - 7000 : 15360 - 6500) << "row " << j + 1;
 
     // On the page the header's ink begins left of the rows' common edge.
     player::Set_Proc(show.form, caelum, StoryFlags{false, false, false, true});
@@ -339,10 +302,10 @@ TEST(OtherConstellations, EridanusBesideTheBottomLeftOrnament)
     // The rows follow the ornament, not the window's width.
     for (float width : {15360.0f, 28800.0f}) {
         OthersWindow show(width, 11520);
-        EXPECT_EQ(show.pointOf(rows.front().At), QPointF(1560, 11520 - 2160));
-        EXPECT_EQ(show.pointOf(rows.back().At), QPointF(1560, 11520 - 180));
+        EXPECT_EQ(printPoint(show.form, rows.front().At), QPointF(1560, 11520 - 2160));
+        EXPECT_EQ(printPoint(show.form, rows.back().At), QPointF(1560, 11520 - 180));
         show.image("Image15").setLeft(300);
-        EXPECT_EQ(show.pointOf(rows.back().At).x(), 1860.0f);
+        EXPECT_EQ(printPoint(show.form, rows.back().At).x(), 1860.0f);
     }
 
     // Leading runs: the sub-header without one, the later astronomy rows

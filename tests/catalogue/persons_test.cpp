@@ -1,33 +1,23 @@
 // The records of the persons and their hero Ophiuchus (35 to 41): one check
 // over all seven, then the ways their story pages leave the common form.
 
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 
 #include <QPointF>
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-using player::ConstellationRecord;
+using namespace catalogue_test;
 using player::StoryFlags;
 using player::TextRun;
 using player_test::PictureSize;
+using player_test::px;
 using player_test::ShowForm;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
 
 // The pictures of 35 to 41 at their built-in sizes (pixels).
 constexpr PictureSize kPersonPictures[] = {
@@ -44,34 +34,10 @@ constexpr PictureSize kPersonPictures[] = {
 struct PersonsShow : ShowForm {
     PersonsShow(float width, float height) : ShowForm(width, height)
     {
-        for (const PictureSize& size : kPersonPictures) {
-            tk::Image& image = form.addImage(QString::fromLatin1(size.name));
-            QImage picture(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            image.setPicture(picture);
-            image.setVisible(false);
-        }
+        for (const PictureSize& size : kPersonPictures)
+            addPicture(size);
     }
 };
-
-// Where a run of the page starts: the page is played with that run alone,
-// emptied of its lines, so the print position ends on the run's point.
-QPointF runPoint(ShowForm& show, const TextRun& run)
-{
-    player::ConstellationRecord probe;
-    const TextRun moveOnly[] = {{run.At, {}}};
-    probe.StoryText = moveOnly;
-    player::Set_Proc(show.form, probe, StoryFlags{false, false, false, true});
-    return {show.form.CurrentX(), show.form.CurrentY()};
-}
-
-std::vector<const char*> pageLines(const ConstellationRecord& rec)
-{
-    std::vector<const char*> lines;
-    for (const TextRun& run : rec.StoryText)
-        lines.insert(lines.end(), run.Lines.begin(), run.Lines.end());
-    return lines;
-}
 
 bool isHeading(const QString& line)
 {
@@ -205,10 +171,10 @@ TEST(Persons, RecordsAtOneWindowSize)
 
         // Every quoted line, byte for byte and in page order; the list rows
         // and the no-myth lines read the same in the dialog's notes.
-        const std::vector<const char*> lines = pageLines(rec);
+        const std::vector<std::string> lines = pageLines(rec);
         std::size_t at = 0;
         for (const char* quoted : p.quoted) {
-            while (at < lines.size() && std::string(lines[at]) != quoted)
+            while (at < lines.size() && lines[at] != quoted)
                 ++at;
             EXPECT_LT(at, lines.size()) << "missing or out of order: " << quoted;
             ++at;
@@ -229,9 +195,9 @@ TEST(Persons, RecordsAtOneWindowSize)
         EXPECT_EQ(QPointF(title.Left(), title.Top()), p.title);
 
         ASSERT_GT(rec.StoryText.size(), p.mythRuns);
-        EXPECT_EQ(runPoint(show, rec.StoryText.front()), p.firstRun);
-        EXPECT_EQ(runPoint(show, rec.StoryText[p.mythRuns]), p.firstAstroRun);
-        EXPECT_EQ(runPoint(show, rec.StoryText.back()), p.lastRun);
+        EXPECT_EQ(printPoint(show.form, rec.StoryText.front().At), p.firstRun);
+        EXPECT_EQ(printPoint(show.form, rec.StoryText[p.mythRuns].At), p.firstAstroRun);
+        EXPECT_EQ(printPoint(show.form, rec.StoryText.back().At), p.lastRun);
     }
 }
 
@@ -250,7 +216,7 @@ TEST(Persons, MythRowsHangAboveTheBottomOrnaments)
             for (int r = 0; r < 19; ++r) {
                 const TextRun& row = rec.StoryText[std::size_t(r)];
                 ASSERT_EQ(row.Lines.size(), 1u) << "row " << r;
-                EXPECT_EQ(runPoint(show, row), QPointF(1, 16200 - ornament - 3420 + 180 * r))
+                EXPECT_EQ(printPoint(show.form, row.At), QPointF(1, 16200 - ornament - 3420 + 180 * r))
                     << "row " << r;
             }
         }
@@ -265,8 +231,7 @@ TEST(Persons, AndromedaNotesFlowFromTheTopLeft)
     const ConstellationRecord& rec = record(35);
     PersonsShow show(28800, 16200);
     player::Set_Proc(show.form, rec, StoryFlags{false, false, false, true});
-    const float line = tk::lineHeightTwips(show.form.font());
-    auto px = [](double twips) { return int(twips / tk::TwipsPerPixel); };
+    const float line = show.lineHeight();
     const TextRun& flow = rec.StoryText.back();
     EXPECT_EQ(flow.Lines.size(), 6u + 13u);
     EXPECT_FALSE(show.anyInked(0, 0, 400, px(1 + 6 * line))) << "six empty lines first";
@@ -286,7 +251,7 @@ TEST(Persons, CepheusNotesStandBelowTheTopRightOrnament)
     for (float height : {9000.0f, 16200.0f}) {
         PersonsShow show(28800, height);
         for (std::size_t r = 0; r < rows.size(); ++r)
-            EXPECT_EQ(runPoint(show, rows[r]), QPointF(28800 - 5500, 1560 + 180 * (r + 1.0)))
+            EXPECT_EQ(printPoint(show.form, rows[r].At), QPointF(28800 - 5500, 1560 + 180 * (r + 1.0)))
                 << "row " << r << " in a window " << height << " high";
     }
 }
@@ -314,12 +279,12 @@ TEST(Persons, NotesEndAtTheBottomRowOrJustAboveIt)
         const float lastText = page.moveOnlyAtTheBottom ? H - 360 : H - 180;
         for (int r = 0; r < page.rows; ++r) {
             ASSERT_EQ(rows[std::size_t(r)].Lines.size(), 1u) << "row " << r;
-            EXPECT_EQ(runPoint(show, rows[std::size_t(r)]),
+            EXPECT_EQ(printPoint(show.form, rows[std::size_t(r)].At),
                       QPointF(W - page.x, lastText - 180 * (page.rows - 1 - r)))
                 << "row " << r;
         }
         player::Set_Proc(show.form, rec, StoryFlags{false, false, false, true});
-        const float line = tk::lineHeightTwips(show.form.font());
+        const float line = show.lineHeight();
         if (page.moveOnlyAtTheBottom) {
             EXPECT_TRUE(rows.back().Lines.empty());
             EXPECT_EQ(QPointF(show.form.CurrentX(), show.form.CurrentY()),

@@ -1,67 +1,23 @@
 // The tool constellations (53 to 64) and the hero Argo (65), played by the
 // real show window from the ring to the story page.
 
-#include "catalogue/catalogue.h"
+#include "catalogue/record_support.h"
 #include "shell/show_fixture.h"
 #include "shell/show_tables.h"
 #include "toolkit/fonts.h"
-#include "toolkit/units.h"
 
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
-#include <span>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
-using player::ConstellationRecord;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
-
-// The astronomy block: every run after the myth's single flow run.
-std::span<const player::TextRun> astronomyRows(const ConstellationRecord& rec)
-{
-    return rec.StoryText.subspan(1);
-}
-
-QString rowText(const player::TextRun& row)
-{
-    return row.Lines.empty() ? QString() : QString::fromUtf8(row.Lines[0]);
-}
-
-std::set<int> joinedMarkers(const ConstellationRecord& rec)
-{
-    std::set<int> joined;
-    for (const player::FigureSegment& s : rec.Segments) {
-        joined.insert(s.MarkerA);
-        joined.insert(s.MarkerB);
-    }
-    return joined;
-}
-
-int px(double twips)
-{
-    return static_cast<int>(twips / tk::TwipsPerPixel);
-}
+using namespace catalogue_test;
+using player_test::px;
 
 // A show window on a virtual clock that plays the built-in records.
 class ToolsShow : public showtest::ShowWindowTest {
@@ -92,13 +48,8 @@ protected:
     // Whether text was printed in a band of the drawing, given in twips.
     bool inked(const shell::FrmStar& w, double x, double y, double width, double height) const
     {
-        const QImage& drawing = w.form().drawing();
-        for (int row = px(y); row < px(y + height); ++row)
-            for (int column = px(x); column < px(x + width); ++column)
-                if (column >= 0 && row >= 0 && column < drawing.width() && row < drawing.height() &&
-                    drawing.pixelColor(column, row).alpha() != 0)
-                    return true;
-        return false;
+        return player_test::anyInked(w.form().drawing(), px(x), px(y), px(x + width) - px(x),
+                                     px(y + height) - px(y));
     }
 
     float lineHeight(const shell::FrmStar& w) const { return tk::lineHeightTwips(w.form().font()); }
@@ -196,7 +147,7 @@ TEST_F(ToolsShow, EveryRecordPlaysItsPage)
         EXPECT_EQ(QString::fromUtf8(myth.Lines[5]) == kNoMyth, page.noMyth);
         EXPECT_EQ(myth.Lines.size() == 6, page.noMyth);
 
-        const auto rows = astronomyRows(rec);
+        const auto rows = astronomyRuns(rec);
         EXPECT_EQ(rowText(rows[0]), QString()) << "the block opens with an empty row";
         for (const QuotedRow& q : page.quoted) {
             ASSERT_LE(std::size_t(q.row), rows.size());
@@ -232,19 +183,7 @@ TEST_F(ToolsShow, EveryRowEndsInsideA1024By768Window)
     shell::FrmStar& w = openShow(width, 11520);
     for (const Page& page : pages()) {
         SCOPED_TRACE(page.number);
-        const ConstellationRecord& rec = record(page.number);
-        for (const player::TextRun& run : rec.StoryText) {
-            ConstellationRecord probe = rec;
-            const player::TextRun at{run.At, {}};
-            probe.StoryText = std::span(&at, 1);
-            player::Set_Proc(w.form(), probe, player::StoryFlags{});
-            float x = w.form().CurrentX();
-            for (const char* line : run.Lines) {
-                const QString text = QString::fromUtf8(line);
-                EXPECT_LE(x + tk::measureCaption(w.form().font(), text).width(), width) << line;
-                x = 0;
-            }
-        }
+        expectEveryRowEndsInside(w.form(), record(page.number), width);
     }
 }
 
@@ -302,7 +241,7 @@ TEST_F(ToolsShow, LyraTitleAtTheBottomLeftAndNotesFromTheTop)
         EXPECT_EQ(title.Top() + title.Height(), ornament.Top()) << "its bottom edge on the ornament";
         EXPECT_EQ(title.Left(), ornament.Width() / 4);
 
-        const auto rows = astronomyRows(record(61));
+        const auto rows = astronomyRuns(record(61));
         ASSERT_EQ(rows.size(), 14u);
         EXPECT_EQ(rows[0].At.YAnchor, player::Y_FromTop);
         EXPECT_EQ(rows[0].At.YOffset, 1);

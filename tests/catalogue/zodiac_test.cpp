@@ -1,9 +1,7 @@
 // The records of the zodiac group, Aries to Pisces, and of its hero
 // Hercules: their flights, figures and story pages.
 
-#include "catalogue/catalogue.h"
-#include "player/phases.h"
-#include "player/show_form.h"
+#include "catalogue/record_support.h"
 
 #include <QPointF>
 #include <QString>
@@ -11,32 +9,12 @@
 
 #include <map>
 #include <set>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-using player::ConstellationRecord;
-
-const ConstellationRecord& record(int number)
-{
-    const ConstellationRecord* found = catalogue::findRecord(number);
-    if (found == nullptr)
-        throw std::runtime_error("no record " + std::to_string(number));
-    return *found;
-}
-
-const QChar kIdeographicSpace(0x3000);
-
-int leadingIdeographicSpaces(const QString& line)
-{
-    int count = 0;
-    while (count < line.size() && line[count] == kIdeographicSpace)
-        ++count;
-    return count;
-}
+using namespace catalogue_test;
 
 struct Shape {
     int number;
@@ -155,15 +133,6 @@ TEST(Zodiac, CancerLeoVirgoSegmentsRunLowToHighWithMirroredEnds)
     }
 }
 
-std::vector<QString> mythLines(const ConstellationRecord& rec)
-{
-    std::vector<QString> lines;
-    const auto& run = rec.StoryText[0];
-    for (std::size_t i = 5; i < run.Lines.size(); ++i)
-        lines.push_back(QString::fromUtf8(run.Lines[i]));
-    return lines;
-}
-
 TEST(Zodiac, MythBlocks)
 {
     const QString empty;
@@ -277,21 +246,16 @@ TEST(Zodiac, CaptionsNameStarsAndTheBeehive)
 // ---------------------------------------------------------------------------
 
 using player::StoryFlags;
+using player_test::PictureSize;
 
 // A row of an astronomy block that we word ourselves; every other row is
 // printed exactly as listed.
 constexpr const char* kOurs = nullptr;
 
-struct Picture {
-    const char* name;
-    int width;  // pixels
-    int height;
-};
-
 struct Page {
     int number;
     const char* name;
-    Picture figure, title, reduced;
+    PictureSize figure, title, reduced;  // pixels
     int ringCount;  // markers on the intro ring
     std::size_t segments;
     std::set<int> unjoined;  // markers no figure line reaches
@@ -360,29 +324,10 @@ public:
     explicit PagesForm(float width = 15360, float height = 11520) : ShowForm(width, height)
     {
         for (const Page& page : pages())
-            for (const Picture& picture : {page.figure, page.title, page.reduced}) {
-                tk::Image& image = form.addImage(QString::fromLatin1(picture.name));
-                QImage pixels(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
-                pixels.fill(Qt::transparent);
-                image.setPicture(pixels);
-                image.setVisible(false);
-            }
-        for (const Page& page : pages()) {
-            tk::Image& reduced = image(page.reduced.name);
-            reduced.setLeft(form.Width() - reduced.Width());
-            reduced.setTop(form.Height() - 1560 - reduced.Height() - 100);
-        }
-    }
-
-    // Where the print position stands after the page has moved it to `at`.
-    QPointF pointOf(const ConstellationRecord& rec, const player::TextPosition& at)
-    {
-        ConstellationRecord probe = rec;
-        probe.MarkerCaptions = {};
-        const player::TextRun only[] = {{at, {}}};
-        probe.StoryText = only;
-        player::Set_Proc(form, probe, StoryFlags{false, false, false, true});
-        return {form.CurrentX(), form.CurrentY()};
+            for (const PictureSize& picture : {page.figure, page.title, page.reduced})
+                addPicture(picture);
+        for (const Page& page : pages())
+            placeReduced(page.reduced.name);
     }
 };
 
@@ -415,14 +360,13 @@ TEST(ZodiacII, RecordsAsTheyArePlayed)
             EXPECT_EQ(target.StartMarker, player::StarTarget::SameMarker);
         }
         ASSERT_EQ(rec.Segments.size(), page.segments);
-        std::set<int> joined;
         for (const player::FigureSegment& s : rec.Segments) {
             EXPECT_LT(std::size_t(s.MarkerA), n);
             EXPECT_LT(std::size_t(s.MarkerB), n);
-            joined.insert({s.MarkerA, s.MarkerB});
             EXPECT_EQ(tk::RGB(s.RimColor.red, s.RimColor.green, s.RimColor.blue), tk::RGB(0, 255, 255));
             EXPECT_EQ(tk::RGB(s.CoreColor.red, s.CoreColor.green, s.CoreColor.blue), tk::RGB(0, 128, 255));
         }
+        const std::set<int> joined = joinedMarkers(rec);
         for (int i = 0; i < int(n); ++i)
             EXPECT_EQ(joined.count(i) == 0, page.unjoined.count(i) == 1) << "marker " << i;
         ASSERT_EQ(rec.MarkerCaptions.size(), page.captions.size());
@@ -459,8 +403,8 @@ TEST(ZodiacII, RecordsAsTheyArePlayed)
         player::Set_Proc(show.form, rec, StoryFlags{true, false, false, false});
         EXPECT_EQ(show.image(page.title.name).Top(), page.titleTop);
         EXPECT_EQ(show.image(page.title.name).Left(), page.titleLeft);
-        EXPECT_EQ(show.pointOf(rec, rec.StoryText[1].At), QPointF(15360 - 5500, page.firstRowY));
-        EXPECT_EQ(show.pointOf(rec, rec.StoryText.back().At), QPointF(15360 - 5500, page.lastRowY));
+        EXPECT_EQ(printPoint(show.form, rec.StoryText[1].At), QPointF(15360 - 5500, page.firstRowY));
+        EXPECT_EQ(printPoint(show.form, rec.StoryText.back().At), QPointF(15360 - 5500, page.lastRowY));
     }
 }
 
@@ -565,7 +509,7 @@ TEST(ZodiacII, PiscesAndHerculesHangTheirNotesFromTheTop)
                                             std::pair{28800.0f, 16200.0f}}) {
             PagesForm show(width, height);
             for (std::size_t i = 0; i < rows.size(); ++i)
-                EXPECT_EQ(show.pointOf(rec, rows[i].At), QPointF(width - 5500, 180.0f * (i + 1)))
+                EXPECT_EQ(printPoint(show.form, rows[i].At), QPointF(width - 5500, 180.0f * (i + 1)))
                     << "row " << i + 1 << " on " << width << " x " << height;
         }
     }

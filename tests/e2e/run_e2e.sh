@@ -7,33 +7,12 @@ set -uo pipefail
 
 binary=${1:?usage: run_e2e.sh PATH_OF_VELMORA}
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "e2e: $tool is not installed" >&2; exit 1; }
-done
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+x_session_require e2e Xvfb xdotool
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
-xvfb_pid=""
-started=()    # every program process this script started
 failures=0
 passes=0
-
-cleanup() {
-  local pid
-  for pid in "${started[@]}"; do
-    kill -KILL "$pid" 2>/dev/null
-  done
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$xvfb_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM
 
 pass() { echo "ok - $1"; passes=$((passes + 1)); }
 fail() {
@@ -45,28 +24,8 @@ fail() {
   done
 }
 
-# --- The X server: a free display number chosen by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-  display=$(head -n 1 "$work/display" 2>/dev/null)
-  [ -n "$display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "e2e: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$display"
-export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime" "$work/app"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp "$binary" "$work/app/velmora"
-app="$work/app/velmora"
+# --- The X server, its runtime folder and the program's own folder ($app).
+x_session_start e2e e2e 1280x1024x24 "$binary"
 
 # --- Helpers. Every wait polls with a bound.
 runs=0

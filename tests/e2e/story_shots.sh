@@ -16,37 +16,14 @@ group=${3:-0}
 count=${4:-1}
 size=${5:-1920x1080}
 hold=${6:-8}
-for tool in Xvfb import; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "story_shots: $tool is not installed" >&2; exit 1; }
-done
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=x_session.sh
+source "$here/x_session.sh"
+x_session_require story_shots Xvfb import
 [[ "$size" =~ ^[0-9]+x[0-9]+$ ]] || { echo "story_shots: size must be WIDTHxHEIGHT" >&2; exit 1; }
 mkdir -p "$out"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/velmora-shots.XXXXXX")
-xvfb_pid=""
-show=""
-cleanup() {
-  [ -n "$show" ] && kill -KILL "$show" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill -TERM "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 2' INT TERM
-
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-  display=$(head -n 1 "$work/display" 2>/dev/null)
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { echo "story_shots: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-mkdir -m 700 "$work/runtime" "$work/app"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp "$binary" "$work/app/velmora"
+x_session_start story_shots shots "${size}x24" "$binary"
 
 # Fastest stars, the chosen hold, yellow stars of 12 pt, everything shown,
 # heroes in their places, the stardust sky.
@@ -54,8 +31,9 @@ for line in 3 True "$hold" 49344 True 12 True True True True "$group" True StarD
   printf '%s\r\n' "$line"
 done >"$work/app/Velmora.vyk"
 
-"$work/app/velmora" /s >"$work/run.log" 2>&1 &
+"$app" /s >"$work/run.log" 2>&1 &
 show=$!
+started+=("$show")
 
 suffix=""
 [ "$size" = "1920x1080" ] || suffix="-$size"

@@ -8,9 +8,11 @@
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/scheduler.h"
+#include "toolkit/units.h"
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <ostream>
 
 // Readable QString values in test failure messages.
@@ -42,19 +44,28 @@ inline constexpr PictureSize kReduced[] = {
 
 inline constexpr tk::OleColor kStoryTextColor = tk::RGB(217, 210, 253);
 
+// The pixel a position in twips falls in.
+inline int px(double twips)
+{
+    return static_cast<int>(twips / tk::TwipsPerPixel);
+}
+
+// Whether anything is drawn in a rectangle of a drawing given in pixels;
+// what lies outside the drawing counts as blank.
+inline bool anyInked(const QImage& drawing, int x, int y, int width, int height)
+{
+    for (int row = std::max(y, 0); row < std::min(y + height, drawing.height()); ++row)
+        for (int column = std::max(x, 0); column < std::min(x + width, drawing.width()); ++column)
+            if (drawing.pixelColor(column, row).alpha() != 0)
+                return true;
+    return false;
+}
+
 class ShowForm {
 public:
     explicit ShowForm(float width = 15360, float height = 11520)
     {
         form.setFont(tk::FacePMincho, 8.25);
-        auto addPicture = [&](const PictureSize& size) -> tk::Image& {
-            tk::Image& image = form.addImage(QString::fromLatin1(size.name));
-            QImage picture(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            image.setPicture(picture);
-            image.setVisible(false);
-            return image;
-        };
         for (const auto& size : kOutlines)
             addPicture(size);
         // The window layout gives the Gemini outline the size of Taurus's.
@@ -94,20 +105,46 @@ public:
         place("Image14", W - corner, 0);
         place("Image15", 0, H - corner);
         place("Image16", W - corner, H - corner);
-        for (const auto& size : kReduced) {
-            const tk::Image& image = form.image(QString::fromLatin1(size.name));
-            place(size.name, W - image.Width(), H - corner - image.Height() - 100);
-        }
+        for (const auto& size : kReduced)
+            placeReduced(size.name);
+    }
+
+    // Adds a hidden image holding a transparent picture of the given size in
+    // pixels, as the window's built-in pictures are.
+    tk::Image& addPicture(const QString& name, int width, int height, int index = -1)
+    {
+        tk::Image& image = form.addImage(name, index);
+        QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        image.setPicture(picture);
+        image.setVisible(false);
+        return image;
+    }
+    tk::Image& addPicture(const PictureSize& size)
+    {
+        return addPicture(QString::fromLatin1(size.name), size.width, size.height);
+    }
+
+    // Puts a reduced picture where the scene puts it: against the right edge,
+    // its bottom `gap` twips above the bottom-right ornament.
+    void placeReduced(const char* name, float gap = 100)
+    {
+        tk::Image& reduced = image(name);
+        const float corner = image("Image14").Width();
+        reduced.setTop(form.Height() - corner - reduced.Height() - gap);
+        reduced.setLeft(form.Width() - reduced.Width());
     }
 
     tk::Label& marker(int i) { return form.label(QStringLiteral("Label1"), i); }
     tk::Image& image(const char* name) { return form.image(QString::fromLatin1(name)); }
 
+    // The height of one printed line in the window's font, in twips.
+    float lineHeight() const { return tk::lineHeightTwips(form.font()); }
+
     // The persistent drawing's pixel at a point given in twips.
     QColor pixelAt(double xTwips, double yTwips) const
     {
-        return pixel(static_cast<int>(xTwips / tk::TwipsPerPixel),
-                     static_cast<int>(yTwips / tk::TwipsPerPixel));
+        return pixel(px(xTwips), px(yTwips));
     }
     QColor pixel(int x, int y) const
     {
@@ -119,15 +156,17 @@ public:
     // Whether anything is drawn in a rectangle given in pixels.
     bool anyInked(int x, int y, int width, int height) const
     {
-        for (int row = y; row < y + height; ++row)
-            for (int column = x; column < x + width; ++column)
-                if (pixel(column, row).alpha() != 0)
-                    return true;
-        return false;
+        return player_test::anyInked(form.drawing(), x, y, width, height);
     }
     bool drawingBlank() const
     {
         return !anyInked(0, 0, form.drawing().width(), form.drawing().height());
+    }
+    // Whether text was printed in the band of one text line starting at
+    // (x, y) twips and reaching `widthPx` pixels to the right.
+    bool textIn(double x, double y, int widthPx) const
+    {
+        return anyInked(px(x), px(y), widthPx, px(lineHeight()));
     }
 
     tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};

@@ -10,28 +10,12 @@
 namespace {
 
 using player::StoryFlags;
+using player_test::px;
 using player_test::ShowForm;
 
 const player::ConstellationRecord& record(int number)
 {
     return *catalogue::findRecord(number);
-}
-
-float lineHeight(const ShowForm& show)
-{
-    return tk::lineHeightTwips(show.form.font());
-}
-
-int px(double twips)
-{
-    return static_cast<int>(twips / tk::TwipsPerPixel);
-}
-
-// Whether text was printed in the band of one text line starting at
-// (x, y) twips and reaching `width` pixels to the right.
-bool textIn(const ShowForm& show, double x, double y, int width)
-{
-    return show.anyInked(px(x), px(y), width, px(lineHeight(show)));
 }
 
 TEST(StoryPage, AriesAndTaurusAtTwoWindowSizes)
@@ -74,13 +58,13 @@ TEST(StoryPage, AriesAndTaurusAtTwoWindowSizes)
         // The last row starts at (W - 5500, H - 180); printing it leaves the
         // print position at the left edge one text line lower.
         EXPECT_EQ(show.form.CurrentX(), 0.0f);
-        EXPECT_EQ(show.form.CurrentY(), c.height - 180 + lineHeight(show));
+        EXPECT_EQ(show.form.CurrentY(), c.height - 180 + show.lineHeight());
 
         // The myth heading four lines below the top, the astronomy rows from
         // W - 5500: an empty first row, then the heading row.
         const double x = c.width - 5500;
-        EXPECT_TRUE(textIn(show, 0, 1 + 4 * lineHeight(show), 300));
-        EXPECT_FALSE(textIn(show, 0, 1, 300)) << "the myth opens with empty lines";
+        EXPECT_TRUE(show.textIn(0, 1 + 4 * show.lineHeight(), 300));
+        EXPECT_FALSE(show.textIn(0, 1, 300)) << "the myth opens with empty lines";
         EXPECT_FALSE(show.anyInked(px(x), px(c.height - c.firstAstroOffset), 300, 12));
         EXPECT_TRUE(show.anyInked(px(x), px(c.height - c.firstAstroOffset + 180), 300, 12));
         EXPECT_TRUE(show.anyInked(px(x), px(c.height - 180), 300, 12));
@@ -158,7 +142,7 @@ TEST(StoryPage, EachDisplayFlagOffInTurn)
         EXPECT_EQ(printed, c.flags.GuidanceOn);
         if (c.flags.GuidanceOn) {
             EXPECT_EQ(show.form.CurrentX(), 0.0f);
-            EXPECT_EQ(show.form.CurrentY(), 11520 - 180 + lineHeight(show));
+            EXPECT_EQ(show.form.CurrentY(), 11520 - 180 + show.lineHeight());
         } else {
             EXPECT_EQ(show.form.CurrentX(), printX);
             EXPECT_EQ(show.form.CurrentY(), printY);
@@ -294,11 +278,11 @@ TEST_F(CustomPage, LinesAfterTheFirstStartAtTheLeftEdge)
     rec.StoryText = runs;
     player::Set_Proc(show.form, rec, StoryFlags{false, false, false, true});
     EXPECT_EQ(show.form.CurrentX(), 0.0f);
-    EXPECT_EQ(show.form.CurrentY(), 11520 - 1800 + 3 * lineHeight(show));
+    EXPECT_EQ(show.form.CurrentY(), 11520 - 1800 + 3 * show.lineHeight());
     // Only the second line shows, and at the left edge: after the first line
     // the print position went back to x = 0.
-    EXPECT_FALSE(textIn(show, 15360 - 5500, 11520 - 1800, 200));
-    EXPECT_TRUE(textIn(show, 0, 11520 - 1800 + lineHeight(show), 200));
+    EXPECT_FALSE(show.textIn(15360 - 5500, 11520 - 1800, 200));
+    EXPECT_TRUE(show.textIn(0, 11520 - 1800 + show.lineHeight(), 200));
     EXPECT_FALSE(show.anyInked(px(15360 - 5500), 0, 300, show.form.drawing().height()));
 }
 
