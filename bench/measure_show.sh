@@ -7,7 +7,8 @@
 #   bench/measure_show.sh PROGRAM [SECONDS] [DISPLAY_NUMBER]
 #
 # PROGRAM is either the velmora executable (copied into a temporary folder
-# with a settings file: all constellations from the first, speed 3, hold 3 s)
+# with a settings file: all constellations from the first, speed 3, hold 3 s;
+# SPEED and HOLD in the environment choose others, e.g. the defaults 2 and 7)
 # or any other X program given as "cmd:<command line>" (for instance
 # "cmd:/usr/libexec/xscreensaver/galaxy -root"), run the same way for a
 # comparison.
@@ -30,10 +31,6 @@ trap cleanup EXIT
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 status_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/status" 2>/dev/null; }
-# Resident memory that belongs to the program alone (not shared with other
-# processes: libraries, fonts), in kB.
-private_kb() { awk '$1 == "Private_Clean:" || $1 == "Private_Dirty:" { s += $2 } END { print s + 0 }' \
-    "/proc/$1/smaps_rollup" 2>/dev/null; }
 
 Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
 x_pid=$!
@@ -48,7 +45,7 @@ if [[ $program == cmd:* ]]; then
     ${program#cmd:} >/dev/null 2>&1 &
 else
     cp "$program" "$work/velmora"
-    printf '%s\r\n' 3 True 3 49344 True 12 False True True True 0 True StarDust > "$work/Velmora.vyk"
+    printf '%s\r\n' "${SPEED:-3}" True "${HOLD:-3}" 49344 True 12 False True True True 0 True StarDust > "$work/Velmora.vyk"
     (cd "$work" && exec ./velmora /s) >/dev/null 2>&1 &
 fi
 app_pid=$!
@@ -58,7 +55,7 @@ a0=$(cpu_ticks "$app_pid")
 px=$x0
 pa=$a0
 timeline=""
-private_max=0
+anon_max=0
 for ((s = 1; s <= seconds; ++s)); do
     sleep 1
     if ! kill -0 "$app_pid" 2>/dev/null; then
@@ -72,8 +69,13 @@ for ((s = 1; s <= seconds; ++s)); do
     pa=$ca
     rss=$(status_kb "$app_pid" VmRSS)
     hwm=$(status_kb "$app_pid" VmHWM)
-    private=$(private_kb "$app_pid")
-    (( private > private_max )) && private_max=$private
+    # The program's own memory (heap, stacks) apart from the pages of files
+    # it maps (libraries, fonts, its embedded pictures) and the image it
+    # shares with the X server.
+    anon=$(status_kb "$app_pid" RssAnon)
+    (( ${anon:-0} > anon_max )) && anon_max=$anon
+    file=$(status_kb "$app_pid" RssFile)
+    shmem=$(status_kb "$app_pid" RssShmem)
 done
 x1=$(cpu_ticks "$x_pid")
 a1=$(cpu_ticks "$app_pid")
@@ -81,7 +83,9 @@ a1=$(cpu_ticks "$app_pid")
 echo "seconds          $seconds"
 echo "VmRSS_kB         $rss"
 echo "VmHWM_kB         $hwm"
-echo "Private_max_kB   $private_max"
+echo "RssAnon_max_kB   $anon_max"
+echo "RssFile_kB       $file"
+echo "RssShmem_kB      $shmem"
 awk -v a=$((a1 - a0)) -v x=$((x1 - x0)) -v t="$tick" -v s="$seconds" 'BEGIN {
     printf "cpu_program      %.3f s/s\n", a / t / s
     printf "cpu_xserver      %.3f s/s\n", x / t / s
