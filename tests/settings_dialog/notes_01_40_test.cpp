@@ -12,10 +12,11 @@
 namespace {
 
 using settings_dialog::ConstellationNote;
+using notes_test::expectCatalogueRowsThenSpacer;
 using notes_test::isSpacer;
 using notes_test::kIdeographicSpace;
 using notes_test::row;
-const QString& kNoStar = notes_test::noStarRow();
+using notes_test::spacerCount;
 
 
 struct Expected {
@@ -92,23 +93,9 @@ TEST(Notes1To40, EntriesHaveTheirRowCountsAndRecurringRows)
         EXPECT_EQ(row(note.AstronomyLines[0]), header);
 
         // One to five catalogue rows (or the single no-star row), then a spacer.
-        std::size_t spacer = 1;
-        while (spacer < note.AstronomyLines.size() && !isSpacer(row(note.AstronomyLines[spacer])))
-            ++spacer;
-        EXPECT_GE(spacer, 2u);
-        EXPECT_LE(spacer, 6u);
-        EXPECT_LT(spacer + 1, note.AstronomyLines.size()) << "no remark after the spacer";
-        if (want.noStar) {
-            EXPECT_EQ(spacer, 2u);
-            EXPECT_EQ(row(note.AstronomyLines[1]), kNoStar);
-        } else {
-            for (const char* text : note.AstronomyLines)
-                EXPECT_NE(row(text), kNoStar);
-        }
+        expectCatalogueRowsThenSpacer(note.AstronomyLines, want.noStar);
 
-        int astronomySpacers = 0;
-        for (const char* text : note.AstronomyLines)
-            astronomySpacers += isSpacer(row(text)) ? 1 : 0;
+        const int astronomySpacers = spacerCount(note.AstronomyLines);
         EXPECT_EQ(astronomySpacers, 1 + want.extraSpacers);
 
         if (want.signRow != nullptr) {
@@ -122,9 +109,7 @@ TEST(Notes1To40, EntriesHaveTheirRowCountsAndRecurringRows)
             EXPECT_FALSE(isSpacer(row(note.AstronomyLines.back())));
         }
 
-        int mythSpacers = 0;
-        for (const char* text : note.MythLines)
-            mythSpacers += isSpacer(row(text)) ? 1 : 0;
+        const int mythSpacers = spacerCount(note.MythLines);
         EXPECT_EQ(mythSpacers, want.mythSpacers);
         EXPECT_FALSE(isSpacer(row(note.MythLines.front())));
         EXPECT_FALSE(isSpacer(row(note.MythLines.back())));

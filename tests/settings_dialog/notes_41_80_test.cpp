@@ -12,10 +12,11 @@
 namespace {
 
 using settings_dialog::ConstellationNote;
+using notes_test::expectCatalogueRowsThenSpacer;
 using notes_test::isSpacer;
 using notes_test::kIdeographicSpace;
 using notes_test::row;
-const QString& kNoStar = notes_test::noStarRow();
+using notes_test::spacerCount;
 
 const QString kNoMythModern = QString::fromUtf8(
     "　　　近年になって作成された星座ですので、残念ながら神話はありません。");
@@ -91,19 +92,7 @@ TEST(Notes41To80, EntriesHaveTheirRowCountsAndRecurringRows)
         // Header, one to five catalogue rows (or the single no-star row),
         // a spacer, then at least one row of remarks.
         EXPECT_EQ(row(note.AstronomyLines[0]), headerOf(want.number));
-        std::size_t spacer = 1;
-        while (spacer < note.AstronomyLines.size() && !isSpacer(row(note.AstronomyLines[spacer])))
-            ++spacer;
-        EXPECT_GE(spacer, 2u);
-        EXPECT_LE(spacer, 6u);
-        EXPECT_LT(spacer + 1, note.AstronomyLines.size()) << "no remark after the spacer";
-        if (want.forms & S0) {
-            EXPECT_EQ(spacer, 2u);
-            EXPECT_EQ(row(note.AstronomyLines[1]), kNoStar);
-        } else {
-            for (const char* text : note.AstronomyLines)
-                EXPECT_NE(row(text), kNoStar);
-        }
+        expectCatalogueRowsThenSpacer(note.AstronomyLines, (want.forms & S0) != 0);
     }
 }
 
@@ -111,15 +100,11 @@ TEST(Notes41To80, SpacerRowsStandWhereTheyBelong)
 {
     for (const ConstellationNote& note : settings_dialog::ConstellationNotes().last(40)) {
         SCOPED_TRACE("entry " + std::to_string(note.number));
-        int mythSpacers = 0;
-        for (const char* text : note.MythLines)
-            mythSpacers += isSpacer(row(text)) ? 1 : 0;
+        const int mythSpacers = spacerCount(note.MythLines);
         // Only Ophiuchus and Cygnus split their myth into two paragraphs.
         EXPECT_EQ(mythSpacers, (note.number == 41 || note.number == 49) ? 1 : 0);
 
-        int astronomySpacers = 0;
-        for (const char* text : note.AstronomyLines)
-            astronomySpacers += isSpacer(row(text)) ? 1 : 0;
+        const int astronomySpacers = spacerCount(note.AstronomyLines);
         // Ophiuchus ends with a remark on its neighbour after a second spacer.
         EXPECT_EQ(astronomySpacers, note.number == 41 ? 2 : 1);
         EXPECT_FALSE(isSpacer(row(note.AstronomyLines.back())));
