@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 
 # Debian packages needed to build and run the program.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev
-          fonts-ipafont-gothic fonts-ipafont-mincho)
+          fonts-ipafont-gothic fonts-ipafont-mincho
+          stellarium-data xplanet libopencv-imgproc-dev)
 
 . scripts/packages.sh
 ensure_packages "Velmora" "${packages[@]}"

@@ -7,6 +7,7 @@ cd "$(dirname "$0")"
 # Debian packages needed to build everything and to run the tests.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev
           fonts-ipafont-gothic fonts-ipafont-mincho
+          stellarium-data xplanet libopencv-imgproc-dev
           libgtest-dev googletest libbenchmark-dev
           xvfb xauth xdotool x11-utils imagemagick)
 

@@ -4,12 +4,18 @@
 //   velmora_picture_generator <output folder>
 //
 // Writes pictures/<control>.gif for the 262 picture controls of the show
-// window, icon.png (32 x 32), version.bmp (100 x 100, 24 bits) and
-// velmora_pictures.qrc. The output is the same on every run.
+// window, icon.png (32 x 32), version.bmp (100 x 100, 24 bits),
+// velmora_pictures.qrc and figure_fit.tsv, a report of how each
+// constellation's painting was placed. The output is the same on every run.
+// The figure pictures are drawn from the sky data installed with
+// stellarium-data and xplanet.
 
 #include "assets/generator/gif_writer.h"
 #include "assets/generator/painters.h"
 #include "assets/pictures.h"
+#include "assets/generator/sky/figure.h"
+#include "catalogue/catalogue.h"
+#include "player/record.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +28,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -48,6 +55,34 @@ void fail(const QString& message)
     std::fprintf(stderr, "velmora_picture_generator: %s\n", qPrintable(message));
 }
 
+// One line a constellation: how its painting was placed and how well its
+// targets stand on catalogue stars.
+bool writeFitReport(const QString& path, const std::vector<picgen::sky::PlacedFigure>& figures)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << "number\tname\ttargets\twithin 10 px\tmedian px\tscale px/deg\tturn deg\tshrink\tplaced by\n";
+    for (const picgen::sky::PlacedFigure& figure : figures) {
+        const player::ConstellationRecord* record = catalogue::findRecord(figure.number);
+        stream << figure.number << '\t' << (record ? record->Name : "") << '\t' << figure.problem.targets.size()
+               << '\t' << figure.fit.nearTargets << '\t' << QString::number(figure.fit.medianDistance, 'f', 1)
+               << '\t' << QString::number(figure.toPicture.scale(), 'f', 1) << '\t'
+               << QString::number(figure.toPicture.rotation(), 'f', 0) << '\t'
+               << QString::number(figure.shrink, 'f', 2) << '\t' << picgen::sky::placementName(figure.fit.placement)
+               << '\n';
+    }
+    stream.flush();
+    if (!file.commit()) {
+        fail(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,17 +101,62 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // Every constellation's painting, placed in its outline picture's frame.
+    QString skyError;
+    const auto sky = picgen::sky::Catalogue::load(
+        {QStringLiteral(VELMORA_STELLARIUM_DATA), QStringLiteral(VELMORA_BRIGHT_STARS)}, &skyError);
+    if (!sky) {
+        fail(skyError);
+        return 1;
+    }
+    const std::span<const assets::PictureInfo> pictures = assets::showPictures();
+    std::vector<picgen::sky::PlacedFigure> figures(80);
+    {
+        std::atomic<int> next{1};
+        std::atomic<bool> placed{true};
+        std::mutex lock;
+        auto work = [&] {
+            for (int number = next++; number <= 80; number = next++) {
+                const player::ConstellationRecord* record = catalogue::findRecord(number);
+                const auto outline = std::find_if(pictures.begin(), pictures.end(), [&](const auto& info) {
+                    return info.kind == assets::PictureKind::Outline && info.number == number;
+                });
+                QString why = QStringLiteral("no record or outline picture of constellation %1").arg(number);
+                std::optional<picgen::sky::PlacedFigure> figure;
+                if (record && outline != pictures.end())
+                    figure = picgen::sky::placeFigure(*record, outline->width, outline->height, *sky, &why);
+                if (!figure) {
+                    const std::lock_guard guard(lock);
+                    fail(why);
+                    placed = false;
+                    continue;
+                }
+                figures[static_cast<std::size_t>(number - 1)] = std::move(*figure);
+            }
+        };
+        std::vector<std::thread> workers;
+        for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
+            workers.emplace_back(work);
+        for (std::thread& worker : workers)
+            worker.join();
+        if (!placed)
+            return 1;
+    }
+    if (!writeFitReport(out.filePath(QStringLiteral("figure_fit.tsv")), figures))
+        return 1;
+    for (picgen::sky::PlacedFigure& figure : figures)
+        figure.keepClear = picgen::captionAreas(*catalogue::findRecord(figure.number));
+
     // The outline sketches are the heavy part and use no fonts: they are
     // drawn on worker threads (QPainter on a QImage is safe there) while the
     // main thread letters and paints the rest.
-    const std::span<const assets::PictureInfo> pictures = assets::showPictures();
     std::vector<const assets::PictureInfo*> sketches, others;
     for (const assets::PictureInfo& info : pictures)
         (info.kind == assets::PictureKind::Outline ? sketches : others).push_back(&info);
     std::atomic<bool> ok{true};
     std::mutex errorLock;
     auto draw = [&](const assets::PictureInfo& info) {
-        const QImage image = picgen::paintPicture(info);
+        const QImage image = picgen::paintPicture(info, figures);
         const QString path = out.filePath(QStringLiteral("pictures/") + assets::pictureFileName(info));
         QString error;
         if (image.width() != info.width || image.height() != info.height) {

@@ -4,6 +4,7 @@
 #include "assets/generator/names.h"
 #include "assets/generator/paint_util.h"
 #include "assets/generator/painters.h"
+#include "assets/generator/sky/figure.h"
 
 #include "player/record.h"
 
@@ -11,6 +12,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTransform>
+
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +50,7 @@ QLinearGradient goldGradient(const QPointF& from, const QPointF& to)
 
 } // namespace
 
-QImage paintReduced(const assets::PictureInfo& info)
+QImage paintReduced(const assets::PictureInfo& info, const sky::PlacedFigure& figure)
 {
     const int width = info.width, height = info.height;
     QImage image = newCanvas(width, height);
@@ -58,6 +61,7 @@ QImage paintReduced(const assets::PictureInfo& info)
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QPainterPath shape;
     shape.addEllipse(oval);
 
@@ -82,21 +86,48 @@ QImage paintReduced(const assets::PictureInfo& info)
         painter.drawEllipse(p, r, r);
     }
 
-    // The figure: its stars and segments fitted inside the oval.
+    // The figure as the outline picture shows it, small: the painting in a
+    // pale tint of the group's colour, its stars and lines over it. The
+    // painting and the stars are framed together inside the oval.
     const player::ConstellationRecord* record = recordForNumber(info.number);
+    std::vector<QPointF> stars;
+    if (record) {
+        for (const player::StarTarget& target : record->Targets)
+            stars.push_back(markerCentre(target));
+    }
+    QRectF bounds;
+    auto include = [&](const QRectF& r) { bounds = bounds.isNull() ? r : bounds.united(r); };
+    for (const QPointF& star : stars)
+        include(QRectF(star, QSizeF(0.01, 0.01)));
+    const cv::Mat& art = figure.painting;
+    cv::Mat ink;
+    cv::threshold(art, ink, 40, 255, cv::THRESH_BINARY);
+    const cv::Rect inkBox = cv::boundingRect(ink);
+    if (inkBox.area() > 0)
+        include(QRectF(inkBox.x, inkBox.y, inkBox.width, inkBox.height));
     const QRectF inner(centre.x() - oval.width() * 0.34, centre.y() - oval.height() * 0.34, oval.width() * 0.68,
                        oval.height() * 0.68);
-    if (record && !record->Targets.empty()) {
-        std::vector<QPointF> stars;
-        QRectF bounds;
-        for (const player::StarTarget& target : record->Targets) {
-            stars.push_back(markerCentre(target));
-            const QRectF dot(stars.back(), QSizeF(0.01, 0.01));
-            bounds = bounds.isNull() ? dot : bounds.united(dot);
+    const double scale = std::min(inner.width() / std::max(1.0, bounds.width()),
+                                  inner.height() / std::max(1.0, bounds.height()));
+    auto place = [&](const QPointF& p) { return centre + (p - bounds.center()) * scale; };
+
+    QImage painted(art.cols, art.rows, QImage::Format_ARGB32_Premultiplied);
+    const QColor pale = mix(tint, QColor(235, 240, 255), 0.7);
+    for (int y = 0; y < art.rows; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(painted.scanLine(y));
+        const unsigned char* grey = art.ptr<unsigned char>(y);
+        for (int x = 0; x < art.cols; ++x) {
+            const int alpha = std::min(255, grey[x] * 3 / 2);
+            out[x] = qPremultiply(qRgba(pale.red(), pale.green(), pale.blue(), alpha * 85 / 100));
         }
-        const double scale = std::min(inner.width() / std::max(1.0, bounds.width()),
-                                      inner.height() / std::max(1.0, bounds.height()));
-        auto place = [&](const QPointF& p) { return centre + (p - bounds.center()) * scale; };
+    }
+    painter.save();
+    painter.translate(place(QPointF(0, 0)));
+    painter.scale(scale, scale);
+    painter.drawImage(QPointF(0, 0), painted);
+    painter.restore();
+
+    if (!stars.empty()) {
         std::vector<bool> joined(stars.size(), false);
         QImage lines = newCanvas(width, height);
         {
@@ -108,13 +139,13 @@ QImage paintReduced(const assets::PictureInfo& info)
                 if (a >= stars.size() || b >= stars.size())
                     continue;
                 joined[a] = joined[b] = true;
-                p.setPen(QPen(QColor(0, 200, 255), 2.2, Qt::SolidLine, Qt::RoundCap));
+                p.setPen(QPen(QColor(0, 200, 255), 1.8, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(place(stars[a]), place(stars[b]));
-                p.setPen(QPen(QColor(170, 235, 255), 0.9, Qt::SolidLine, Qt::RoundCap));
+                p.setPen(QPen(QColor(170, 235, 255), 0.8, Qt::SolidLine, Qt::RoundCap));
                 p.drawLine(place(stars[a]), place(stars[b]));
             }
             for (std::size_t i = 0; i < stars.size(); ++i) {
-                const double r = joined[i] ? 2.2 : 1.5;
+                const double r = joined[i] ? 2.0 : 1.4;
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(255, 236, 150));
                 p.drawPath(starPath(place(stars[i]), r * 1.7, r * 0.7, 4));
@@ -122,39 +153,8 @@ QImage paintReduced(const assets::PictureInfo& info)
                 p.drawEllipse(place(stars[i]), r * 0.6, r * 0.6);
             }
         }
-        painter.drawImage(0, 0, glowOf(lines, 3, QColor(120, 200, 255), 1.2));
+        painter.drawImage(0, 0, glowOf(lines, 2, QColor(120, 200, 255), 0.9));
         painter.drawImage(0, 0, lines);
-    } else {
-        // No figure built in yet: the name itself, upright in a tall cameo.
-        const QString name = QString::fromUtf8(constellationName(info.number).japanese);
-        QPainterPath text;
-        if (height > width * 1.25) {
-            const QFont font = mincho(40);
-            double y = 0;
-            for (const QChar c : name) {
-                QPainterPath glyph = textPath(font, QString(c));
-                const QRectF b = glyph.boundingRect();
-                glyph.translate(-b.center().x(), y - b.top());
-                text.addPath(glyph);
-                y += 46;
-            }
-        } else {
-            text = textPath(mincho(40), name);
-        }
-        text = fitPath(text, inner, 10.0);
-        QImage letters = newCanvas(width, height);
-        {
-            QPainter p(&letters);
-            p.setRenderHint(QPainter::Antialiasing);
-            QLinearGradient gold(0, text.boundingRect().top(), 0, text.boundingRect().bottom());
-            gold.setColorAt(0.0, QColor(255, 248, 220));
-            gold.setColorAt(1.0, QColor(235, 185, 90));
-            p.setPen(QPen(QBrush(gold), 0.6));
-            p.setBrush(gold);
-            p.drawPath(text);
-        }
-        painter.drawImage(0, 0, glowOf(letters, 3, QColor(255, 190, 90), 1.0));
-        painter.drawImage(0, 0, letters);
     }
     painter.restore();
 
@@ -407,11 +407,14 @@ QImage paintVersionPicture()
 
 // ---------------------------------------------------------------------------
 
-QImage paintPicture(const assets::PictureInfo& info)
+QImage paintPicture(const assets::PictureInfo& info, std::span<const sky::PlacedFigure> figures)
 {
+    const auto figure = [&]() -> const sky::PlacedFigure& {
+        return figures[static_cast<std::size_t>(info.number - 1)];
+    };
     switch (info.kind) {
-    case assets::PictureKind::Outline: return paintOutline(info);
-    case assets::PictureKind::Reduced: return paintReduced(info);
+    case assets::PictureKind::Outline: return paintOutline(info, figure());
+    case assets::PictureKind::Reduced: return paintReduced(info, figure());
     case assets::PictureKind::Title: return paintTitle(info);
     case assets::PictureKind::GroupPicture: return paintGroupPicture(info);
     case assets::PictureKind::GroupTitle: return paintGroupTitle(info);

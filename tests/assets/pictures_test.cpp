@@ -1,7 +1,7 @@
 // The built-in pictures: the control table, the files in the resource (one
 // GIF89a frame with colour index 0 transparent, at the control's exact
 // size), the icon, the version picture, and the agreement of each outline
-// sketch with the stars that land on it.
+// drawing with the markers that land on it.
 
 #include "assets/pictures.h"
 #include "catalogue/catalogue.h"
@@ -269,68 +269,66 @@ TEST(BuiltInPictures, IconAndVersionPicture)
     EXPECT_EQ(assets::versionPicture().size(), QSize(100, 100));
 }
 
-// An outline sketch is drawn from its record: rings of white lines stand
-// where the markers land, and nothing is drawn far from the figure.
-TEST(BuiltInPictures, OutlineSketchAgreesWithItsStars)
+// An outline picture is a clean line drawing of its figure: thin white
+// strokes (no blobs, no specks) in some quantity, lying about the markers;
+// the five of 256 colours carry grey shading under their lines.
+TEST(BuiltInPictures, OutlinePicturesAreCleanLineDrawingsAboutTheirMarkers)
 {
-    int checked = 0;
     for (const player::ConstellationRecord* record : catalogue::allRecords()) {
-        if (record->Segments.empty())
-            continue;
         const PictureInfo* info =
             assets::findPicture(QLatin1String(record->FigurePicture.name), record->FigurePicture.index);
         ASSERT_NE(info, nullptr);
         SCOPED_TRACE(qPrintable(describe(*info)));
         const QImage image = assets::loadPicture(*info).convertToFormat(QImage::Format_ARGB32);
+        const int w = image.width(), h = image.height();
         auto lit = [&](int x, int y) {
-            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+            if (x < 0 || y < 0 || x >= w || y >= h)
                 return false;
             const QRgb p = image.pixel(x, y);
             return qAlpha(p) == 255 && qGray(p) > 160;
         };
-        std::vector<QPointF> centres;
-        for (const player::StarTarget& target : record->Targets)
-            centres.emplace_back(target.Dx / 15.0 + 8, target.Dy / 15.0 + 8);
-
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            const QPointF c = centres[i];
-            if (c.x() < 16 || c.y() < 16 || c.x() > image.width() - 16 || c.y() > image.height() - 16)
-                continue;  // a star at or beyond the edge of its picture
-            int near = 0;
-            for (int y = int(c.y()) - 14; y <= int(c.y()) + 14; ++y) {
-                for (int x = int(c.x()) - 14; x <= int(c.x()) + 14; ++x)
-                    near += lit(x, y) ? 1 : 0;
-            }
-            EXPECT_GE(near, 8) << "no sketch around marker " << i;
-        }
-
-        // Far from every star and segment the picture stays transparent.
-        auto distanceToFigure = [&](double x, double y) {
-            double best = 1e9;
-            for (const QPointF& c : centres)
-                best = std::min(best, std::hypot(x - c.x(), y - c.y()));
-            for (const player::FigureSegment& s : record->Segments) {
-                const QPointF a = centres[static_cast<std::size_t>(s.MarkerA)];
-                const QPointF b = centres[static_cast<std::size_t>(s.MarkerB)];
-                const double vx = b.x() - a.x(), vy = b.y() - a.y();
-                const double t = std::clamp(((x - a.x()) * vx + (y - a.y()) * vy) / std::max(1e-9, vx * vx + vy * vy),
-                                            0.0, 1.0);
-                best = std::min(best, std::hypot(x - a.x() - t * vx, y - a.y() - t * vy));
-            }
-            return best;
-        };
-        int stray = 0;
-        for (int y = 0; y < image.height(); y += 3) {
-            for (int x = 0; x < image.width(); x += 3) {
-                if (qAlpha(image.pixel(x, y)) > 0 && distanceToFigure(x, y) > 110)
-                    ++stray;
+        int strokes = 0, solid = 0, alone = 0, shade = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (!lit(x, y)) {
+                    shade += qAlpha(p) == 255 ? 1 : 0;
+                    continue;
+                }
+                ++strokes;
+                int neighbours = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx)
+                        neighbours += (dx || dy) && lit(x + dx, y + dy) ? 1 : 0;
+                }
+                solid += neighbours == 8 ? 1 : 0;
+                alone += neighbours == 0 ? 1 : 0;
             }
         }
-        EXPECT_EQ(stray, 0);
-        ++checked;
+        EXPECT_GT(strokes, w * h / 150) << "too little drawing";
+        EXPECT_LT(solid, strokes / 50) << "strokes wider than two pixels";
+        EXPECT_EQ(alone, 0) << "specks";
+        if (info->twoColour)
+            EXPECT_EQ(shade, 0);
+        else
+            EXPECT_GT(shade, w * h / 50) << "no shading";
+
+        // Most markers inside the picture have the drawing close by.
+        int inside = 0, nearDrawing = 0;
+        for (const player::StarTarget& target : record->Targets) {
+            const int cx = int(target.Dx / 15.0 + 8), cy = int(target.Dy / 15.0 + 8);
+            if (cx < 0 || cy < 0 || cx >= w || cy >= h)
+                continue;
+            ++inside;
+            bool found = false;
+            for (int y = cy - 40; y <= cy + 40 && !found; ++y) {
+                for (int x = cx - 40; x <= cx + 40 && !found; ++x)
+                    found = lit(x, y);
+            }
+            nearDrawing += found ? 1 : 0;
+        }
+        EXPECT_GE(nearDrawing * 2, inside);
     }
-    if (checked == 0)
-        GTEST_SKIP() << "no constellation record with figure lines is built in yet";
 }
 
 } // namespace

@@ -1,0 +1,49 @@
+#pragma once
+
+// A constellation's painting laid into the frame of its outline picture, so
+// that the markers that fly onto the picture stand on the painted figure's
+// stars.
+//
+// The painting is tied to the sky by its three anchor stars; the sky is
+// tied to the picture by the fit. Where the fit leaves a marker a little
+// off its star, the painting is bent gently toward the marker, so that
+// the star the figure carries lies under it. A figure held by one or two
+// stars only is kept inside the picture by scaling it about those stars.
+
+#include "assets/generator/sky/fit.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <opencv2/core.hpp>
+
+#include <complex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace picgen::sky {
+
+struct PlacedFigure {
+    int number = 0;
+    FitProblem problem;
+    SkyFit fit;
+    double fillScale = 0.0;  // pixels per degree at which the painting fills the picture
+    double shrink = 1.0;     // factor the figure was scaled by to keep it inside the picture
+    Similarity toPicture;    // the fit after that scaling
+    cv::Mat painting;        // 8-bit grey, the picture's size: the painting where it lies (0 is empty sky)
+    // For each marker standing on a known star: where that star lies in the
+    // picture once the painting is bent onto the markers.
+    std::vector<std::pair<int, std::complex<double>>> starsInPicture;
+    // Where the story page writes star names over the picture: the drawing
+    // leaves these empty so that the names stay legible.
+    std::vector<QRectF> keepClear;
+};
+
+// Places the painting of a record's constellation into a picture of
+// `width` x `height` pixels; nullopt with a message when the painting
+// cannot be read.
+std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& record, int width, int height,
+                                        const Catalogue& sky, QString* error);
+
+} // namespace picgen::sky

@@ -1,0 +1,47 @@
+#pragma once
+
+// What ties a constellation record to the real sky: the constellation whose
+// painting it shows, the constellations whose stars its markers stand on,
+// and the stars and objects that its captions or our star atlas name.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace picgen::sky {
+
+struct FigureSky {
+    const char* painting;                    // IAU abbreviation of the painted figure
+    std::span<const char* const> neighbours;  // further constellations the record marks
+};
+
+// The sky of constellation `number` (1 to 80).
+const FigureSky& figureSky(int number);
+
+// A star or deep-sky object a caption names.
+struct NamedObject {
+    const char* star = nullptr;  // a designation ("α_Ari"); nullptr for a cluster or galaxy
+    double ra = 0.0;             // degrees, J2000, for a cluster or galaxy
+    double dec = 0.0;
+};
+
+// What the caption of a marker of record `number` names, if we know it:
+// "★ﾊﾙﾏ" is Hamal, "○M13" the Hercules cluster.
+std::optional<NamedObject> captionObject(int number, std::string_view caption);
+
+// A marker whose star is known from a star atlas, for records whose figure
+// is too small or too loosely drawn for the search to find it by itself.
+struct AtlasStar {
+    int number;        // the record
+    int marker;        // the marker's index
+    const char* star;  // designation ("γ2_Nor") or "HIP 12345"
+};
+
+std::vector<AtlasStar> atlasStars(int number);
+
+// Every name the tables use, for checking them against the catalogue.
+std::span<const AtlasStar> allAtlasStars();
+std::span<const char* const> allCaptionStars();
+
+} // namespace picgen::sky

@@ -1,0 +1,201 @@
+// Fitting the real sky onto the records' targets and laying the paintings
+// into the outline pictures: the catalogue and its tables, the fit on cases
+// whose answer is known, and the named stars under their markers.
+
+#include "assets/generator/sky/figure.h"
+#include "assets/generator/sky/identities.h"
+#include "assets/pictures.h"
+#include "catalogue/catalogue.h"
+#include "player/record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace {
+
+using picgen::sky::Catalogue;
+using picgen::sky::FitProblem;
+using picgen::sky::PlacedFigure;
+using Point = std::complex<double>;
+
+const Catalogue& sky()
+{
+    static const Catalogue catalogue = [] {
+        QString error;
+        auto loaded = Catalogue::load({QStringLiteral(VELMORA_STELLARIUM_DATA), QStringLiteral(VELMORA_BRIGHT_STARS)},
+                                      &error);
+        if (!loaded) {
+            ADD_FAILURE() << qPrintable(error);
+            std::abort();
+        }
+        return std::move(*loaded);
+    }();
+    return catalogue;
+}
+
+const assets::PictureInfo& outlineOf(const player::ConstellationRecord& record)
+{
+    return *assets::findPicture(QLatin1String(record.FigurePicture.name), record.FigurePicture.index);
+}
+
+// Every record placed once; placing all 80 takes a few seconds.
+const std::map<int, PlacedFigure>& placedFigures()
+{
+    static const std::map<int, PlacedFigure> figures = [] {
+        std::map<int, PlacedFigure> placed;
+        for (const player::ConstellationRecord* record : catalogue::allRecords()) {
+            const assets::PictureInfo& info = outlineOf(*record);
+            QString error;
+            auto figure = picgen::sky::placeFigure(*record, info.width, info.height, sky(), &error);
+            if (!figure)
+                ADD_FAILURE() << record->Name << ": " << qPrintable(error);
+            else
+                placed.emplace(record->Number, std::move(*figure));
+        }
+        return placed;
+    }();
+    return figures;
+}
+
+double angleBetween(double a, double b)
+{
+    return std::abs(std::remainder(a - b, 360.0));
+}
+
+TEST(SkyCatalogue, ReadsStarsFiguresAndPaintings)
+{
+    const picgen::sky::Star* betelgeuse = sky().byDesignation("α_Ori");
+    ASSERT_NE(betelgeuse, nullptr);
+    EXPECT_EQ(betelgeuse->hip, 27989);
+    EXPECT_NEAR(betelgeuse->ra, 88.79, 0.05);
+    EXPECT_NEAR(betelgeuse->dec, 7.41, 0.05);
+    EXPECT_LT(betelgeuse->mag, 1.0);
+    EXPECT_TRUE(sky().designatedIn(27989, "Ori"));
+    EXPECT_FALSE(sky().designatedIn(27989, "Tau"));
+    EXPECT_GE(sky().figureLines("Ori").size(), 15u);
+    ASSERT_NE(sky().painting("Car"), nullptr);
+    EXPECT_TRUE(sky().painting("Car")->file.endsWith(QStringLiteral("argonavis.png")));
+    EXPECT_EQ(sky().painting("Xyz"), nullptr);
+}
+
+// A slip in a table would silently drop a star from its fit.
+TEST(SkyCatalogue, EveryStarTheTablesNameIsInTheCatalogue)
+{
+    for (const char* star : picgen::sky::allCaptionStars())
+        EXPECT_NE(sky().byDesignation(star), nullptr) << star;
+    for (const picgen::sky::AtlasStar& entry : picgen::sky::allAtlasStars()) {
+        const std::string_view name(entry.star);
+        const picgen::sky::Star* star =
+            name.starts_with("HIP ") ? sky().byHip(std::atoi(entry.star + 4)) : sky().byDesignation(name);
+        EXPECT_NE(star, nullptr) << entry.number << " marker " << entry.marker << ": " << entry.star;
+        const player::ConstellationRecord* record = catalogue::findRecord(entry.number);
+        ASSERT_NE(record, nullptr);
+        EXPECT_LT(std::size_t(entry.marker), record->Targets.size()) << entry.number;
+    }
+}
+
+TEST(SkyCatalogue, ProjectsEastToTheLeftAndNorthUp)
+{
+    const picgen::sky::Tangent tangent(90.0, 10.0);
+    EXPECT_NEAR(std::abs(tangent.project(90.0, 10.0)), 0.0, 1e-9);
+    EXPECT_LT(tangent.project(92.0, 10.0).real(), 0.0);  // east: left
+    EXPECT_GT(tangent.project(88.0, 10.0).real(), 0.0);
+    EXPECT_LT(tangent.project(90.0, 12.0).imag(), 0.0);  // north: up
+    EXPECT_NEAR(tangent.project(90.0, 12.0).imag(), -2.0, 0.01);
+}
+
+// Targets made from real stars by a known turn, scale and shift: the search
+// finds that similarity again, for turns on every side.
+TEST(SkyFit, SearchRecoversAKnownSimilarity)
+{
+    const player::ConstellationRecord* orion = catalogue::findRecord(34);
+    ASSERT_NE(orion, nullptr);
+    const FitProblem base = picgen::sky::fitProblem(*orion, 531, 605, sky());
+    std::vector<Point> figure;
+    for (const auto& [a, b] : sky().figureLines("Ori")) {
+        for (int hip : {a, b}) {
+            if (const picgen::sky::Star* star = sky().byHip(hip)) {
+                const Point p = base.tangent.project(*star);
+                if (std::find(figure.begin(), figure.end(), p) == figure.end())
+                    figure.push_back(p);
+            }
+        }
+    }
+    ASSERT_GE(figure.size(), 12u);
+    for (const double turn : {0.0, 25.0, -70.0, 135.0, 180.0}) {
+        SCOPED_TRACE(turn);
+        const double scale = 17.0;
+        const Point a = std::polar(scale, turn * std::numbers::pi / 180.0);
+        const Point b(265.0, 300.0);
+        FitProblem problem = base;
+        problem.identities.clear();
+        problem.targets.clear();
+        for (const Point& p : figure)
+            problem.targets.push_back(a * p + b);
+        const picgen::sky::SkyFit fit = picgen::sky::fitSky(problem, 20.0);
+        EXPECT_EQ(fit.placement, picgen::sky::Placement::Search);
+        EXPECT_LT(angleBetween(fit.toPicture.rotation(), turn), 0.5);
+        EXPECT_NEAR(fit.toPicture.scale(), scale, 0.1);
+        EXPECT_NEAR(std::abs(fit.toPicture.b - b), 0.0, 2.0);
+        EXPECT_EQ(fit.nearTargets, int(figure.size()));
+    }
+}
+
+// Records whose stars the captions name: the search alone, told none of
+// them, lands on the same turn and scale as the named stars give.
+TEST(SkyFit, SearchAgreesWithTheNamedStars)
+{
+    for (const int number : {2, 8, 23, 34, 73}) {
+        const PlacedFigure& named = placedFigures().at(number);
+        SCOPED_TRACE(number);
+        ASSERT_EQ(named.fit.placement, picgen::sky::Placement::CaptionStars);
+        FitProblem blind = named.problem;
+        blind.identities.clear();
+        const picgen::sky::SkyFit searched = picgen::sky::fitSky(blind, named.fillScale);
+        EXPECT_EQ(searched.placement, picgen::sky::Placement::Search);
+        EXPECT_LT(angleBetween(searched.toPicture.rotation(), named.fit.toPicture.rotation()), 6.0);
+        EXPECT_NEAR(searched.toPicture.scale() / named.fit.toPicture.scale(), 1.0, 0.1);
+    }
+}
+
+// The painting is bent onto the markers: every star a caption names lies
+// under its marker, and every record is placed from stars.
+TEST(Figures, NamedStarsLieUnderTheirMarkers)
+{
+    ASSERT_EQ(placedFigures().size(), 80u);
+    for (const auto& [number, figure] : placedFigures()) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(figure.fit.placement == picgen::sky::Placement::OneStar && figure.problem.targets.size() > 1);
+        const player::ConstellationRecord* record = catalogue::findRecord(number);
+        for (const player::MarkerCaption& caption : record->MarkerCaptions) {
+            const auto object = picgen::sky::captionObject(number, caption.text);
+            if (!object || !object->star)
+                continue;
+            const auto placed = std::find_if(figure.starsInPicture.begin(), figure.starsInPicture.end(),
+                                             [&](const auto& s) { return s.first == caption.marker; });
+            if (placed == figure.starsInPicture.end()) {
+                ADD_FAILURE() << "marker " << int(caption.marker) << " (" << caption.text << ") has no star";
+                continue;
+            }
+            const Point marker = figure.problem.targets[std::size_t(caption.marker)];
+            EXPECT_LT(std::abs(placed->second - marker), 4.0) << caption.text;
+        }
+    }
+}
+
+TEST(Figures, EveryPaintingLiesInItsPicture)
+{
+    for (const auto& [number, figure] : placedFigures()) {
+        SCOPED_TRACE(number);
+        const assets::PictureInfo& info = outlineOf(*catalogue::findRecord(number));
+        ASSERT_EQ(figure.painting.cols, info.width);
+        ASSERT_EQ(figure.painting.rows, info.height);
+        // A good part of the picture shows the figure.
+        EXPECT_GT(cv::countNonZero(figure.painting > 40), info.width * info.height / 25);
+    }
+}
+
+} // namespace
