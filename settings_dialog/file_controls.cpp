@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -132,6 +133,62 @@ void StarColorOption::paintEvent(QPaintEvent*)
 }
 
 // ---------------------------------------------------------------------------
+// Scroll bars
+
+namespace {
+
+// The platform style, except that a scroll bar's thumb is a solid block
+// darker than its track. The platform's own thumb is lighter than the track,
+// and its light thumb beside a darker strip of free track reads the wrong
+// way round: the rows at the top seemed to stand with the thumb at the
+// bottom.
+class SolidThumbStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The track and the arrow buttons as the platform paints them.
+        QStyleOptionSlider track = *bar;
+        track.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &track, painter, widget);
+
+        const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+        if (thumb.isEmpty())
+            return;
+        const bool onThumb = bar->activeSubControls & SC_ScrollBarSlider;
+        int shade = 125;
+        if (!(bar->state & State_Enabled))
+            shade = 108;
+        else if (onThumb && (bar->state & State_Sunken))
+            shade = 150;
+        else if (onThumb && (bar->state & State_MouseOver))
+            shade = 138;
+        const QColor button = bar->palette.color(QPalette::Button);
+        painter->save();
+        painter->fillRect(thumb.adjusted(1, 1, -1, -1), button.darker(shade));
+        painter->setPen(button.darker(shade + 40));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void useSolidThumbs(QAbstractScrollArea* area)
+{
+    auto* style = new SolidThumbStyle;
+    style->setParent(area);  // goes with the list
+    area->verticalScrollBar()->setStyle(style);
+    area->horizontalScrollBar()->setStyle(style);
+}
+
+// ---------------------------------------------------------------------------
 // WholeRowListBox
 
 WholeRowListBox::WholeRowListBox(QWidget* parent)
@@ -140,6 +197,7 @@ WholeRowListBox::WholeRowListBox(QWidget* parent)
     // The blank strip below the rows has the colour of the rows' ground.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    useSolidThumbs(this);
 }
 
 void WholeRowListBox::updateGeometries()
@@ -182,6 +240,7 @@ void useScrollingPopup(QComboBox* combo)
     auto* style = new ScrollingPopupStyle;
     style->setParent(combo);  // goes with the list
     combo->setStyle(style);
+    useSolidThumbs(combo->view());
 }
 
 // ---------------------------------------------------------------------------
@@ -322,6 +381,7 @@ DirListBox::DirListBox(QWidget* parent)
     setIndentation(12);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
+    useSolidThumbs(this);
     // The list is rebuilt once the activation has been handled: the item
     // that raised it must outlive its own signal.
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+class QAbstractScrollArea;
 class QTreeWidgetItem;
 
 namespace settings_dialog {
@@ -59,6 +60,10 @@ protected:
 private:
     QColor starColor_;
 };
+
+// Gives a list's scroll bars a thumb that is a solid block darker than its
+// track, so that it plainly shows which part of the rows is in view.
+void useSolidThumbs(QAbstractScrollArea* area);
 
 // A list box that shows whole rows only: the rows' area is cut to a whole
 // number of rows, and what is left over stays blank below the last row, so

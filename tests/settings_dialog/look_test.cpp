@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 using namespace dialogtest;
 
@@ -35,6 +37,44 @@ QRect captionOf(const QGroupBox& frame)
 {
     const QFontMetrics metrics(frame.font());
     return QRect(6, 0, metrics.horizontalAdvance(frame.title()) + 4, metrics.height());
+}
+
+// The mean grey of a scroll bar's thumb and of the rest of its track, as the
+// bar paints them (the borders of both left out).
+struct ThumbAndTrack {
+    double thumb;
+    double track;
+};
+
+ThumbAndTrack thumbAndTrack(QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    const QRect groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+    const QImage shot = bar.grab().toImage();
+    double sum[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (int y = groove.top() + 2; y <= groove.bottom() - 2; ++y) {
+        if (y >= thumb.top() - 1 && y <= thumb.top() + 1)
+            continue;  // the thumb's edges
+        if (y >= thumb.bottom() - 1 && y <= thumb.bottom() + 1)
+            continue;
+        const int part = thumb.contains(groove.center().x(), y) ? 0 : 1;
+        for (int x = groove.left() + 3; x <= groove.right() - 3; ++x) {
+            sum[part] += qGray(shot.pixel(x, y));
+            ++count[part];
+        }
+    }
+    return {count[0] ? sum[0] / count[0] : -1, count[1] ? sum[1] / count[1] : -1};
 }
 
 } // namespace
@@ -104,6 +144,33 @@ TEST_F(LookTest, NotesListsShowWholeRowsOnly)
             EXPECT_LT(room - shown, row) << "no more than the part of a row is left blank";
         }
     }
+}
+
+TEST_F(LookTest, TheNotesListsThumbStandsOutFromItsTrackWhereverItIs)
+{
+    // Monoceros, the first of the fantastic beasts, has nine astronomy rows
+    // and six show: the thumb, two thirds of the track, is at the top; one
+    // wheel step shows the last rows and moves it to the bottom. Either way
+    // it is the dark part of the track, not the light one.
+    QStringList lines = initialLines();
+    lines[10] = "2";
+    writeSettings(lines);
+    auto& d = open();
+    d.show();
+    QApplication::processEvents();
+    QScrollBar& bar = *d.List2->verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    ASSERT_EQ(bar.value(), 0);
+    ThumbAndTrack looks = thumbAndTrack(bar);
+    EXPECT_LT(looks.thumb, looks.track - 24) << "thumb " << looks.thumb << ", track " << looks.track;
+
+    QWheelEvent wheel(QPointF(10, 10), d.List2->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.List2->viewport(), &wheel);
+    QApplication::processEvents();
+    ASSERT_EQ(bar.value(), bar.maximum());
+    looks = thumbAndTrack(bar);
+    EXPECT_LT(looks.thumb, looks.track - 24) << "thumb " << looks.thumb << ", track " << looks.track;
 }
 
 TEST_F(LookTest, TheLongConstellationListOpensAsAScrollingListOfSixteenRows)
