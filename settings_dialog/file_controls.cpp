@@ -12,6 +12,7 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QSignalBlocker>
@@ -235,12 +236,40 @@ public:
 
 } // namespace
 
-void useScrollingPopup(QComboBox* combo)
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
 {
     auto* style = new ScrollingPopupStyle;
-    style->setParent(combo);  // goes with the list
-    combo->setStyle(style);
-    useSolidThumbs(combo->view());
+    style->setParent(this);  // goes with the list
+    setStyle(style);
+    useSolidThumbs(view());
+}
+
+QString DropDownList::shownText() const
+{
+    QStyleOptionComboBox option;
+    QComboBox::initStyleOption(&option);
+    // The style draws the text one pixel inside each side of the text field.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - 2);
+}
+
+void DropDownList::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->currentText = shownText();
+}
+
+void DropDownList::showPopup()
+{
+    // The open list takes the width its longest entry asks for, with the
+    // scroll bar when it scrolls; the popup is never narrower than the box.
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
 }
 
 // ---------------------------------------------------------------------------

@@ -76,9 +76,22 @@ protected:
     void updateGeometries() override;
 };
 
-// Makes a drop-down list open as a list box below it that shows at most its
-// maxVisibleItems rows and scrolls, instead of a menu as high as the screen.
-void useScrollingPopup(QComboBox* combo);
+// A drop-down list of the dialog. It opens as a list box below it that shows
+// at most maxVisibleItems rows and scrolls, instead of a menu as high as the
+// screen; the open list is as wide as its longest entry, never narrower than
+// the box. Closed, a text longer than the box ends in "…".
+class DropDownList : public QComboBox {
+public:
+    explicit DropDownList(QWidget* parent);
+
+    // The text the closed list shows.
+    QString shownText() const;
+
+    void showPopup() override;
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+};
 
 // The file-name label under a thumbnail: the name wrapped at any character
 // onto as many lines as the label holds (two under a thumbnail), the last

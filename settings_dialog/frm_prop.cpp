@@ -89,14 +89,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     return label;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, int left, int top, int width, int height)
+DropDownList* makeCombo(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     combo->setMaxVisibleItems(16);
-    useScrollingPopup(combo);
     place(combo, left, top, width, height);
     return combo;
 }

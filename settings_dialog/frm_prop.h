@@ -60,17 +60,17 @@ public:
     std::array<QPushButton*, 2> Command1{};
     QGroupBox* Frame11 = nullptr;
     QGroupBox* Frame4 = nullptr;
-    QComboBox* Combo4 = nullptr;
+    DropDownList* Combo4 = nullptr;
     QLabel* Label12 = nullptr;
     QGroupBox* Frame10 = nullptr;
-    QComboBox* Combo2 = nullptr;
+    DropDownList* Combo2 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QGroupBox* Frame12 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QGroupBox* Frame13 = nullptr;
     QGroupBox* Frame15 = nullptr;
     QGroupBox* Frame14 = nullptr;
-    QComboBox* Combo3 = nullptr;
+    DropDownList* Combo3 = nullptr;
     QGroupBox* Frame16 = nullptr;
     QPushButton* Command8 = nullptr;
     std::array<QRadioButton*, 6> Option3{};
@@ -79,7 +79,7 @@ public:
     // --- Notes page.
     QGroupBox* Frame2 = nullptr;
     QLabel* Label2 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    DropDownList* Combo1 = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;

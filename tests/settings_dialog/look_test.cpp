@@ -191,6 +191,44 @@ TEST_F(LookTest, TheLongConstellationListOpensAsAScrollingListOfSixteenRows)
     d.Combo1->hidePopup();
 }
 
+TEST_F(LookTest, ALongConstellationNameEndsWithAnEllipsisAndOpensInFull)
+{
+    auto& d = open();
+    d.show();
+    const int boxWidth = d.Combo1->width();
+    const QString longest = QStringLiteral("その他星座 南三角座 (Triangulum Australe)");
+    for (const char* category : {"その他星座", "全て"}) {
+        SCOPED_TRACE(category);
+        d.Combo3->setCurrentIndex(d.Combo3->findText(QString::fromUtf8(category)));
+        d.Combo1->setCurrentIndex(d.Combo1->findText(longest));
+        ASSERT_EQ(d.Combo1->currentText(), longest);
+
+        // Closed, the box keeps its width and cuts the name with "…".
+        EXPECT_EQ(d.Combo1->width(), boxWidth);
+        const QString shown = d.Combo1->shownText();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(longest.startsWith(shown.chopped(1))) << shown.toStdString();
+
+        // Open, every entry shows whole.
+        d.Combo1->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = d.Combo1->view();
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0));
+        EXPECT_GE(view->viewport()->width(), QFontMetrics(view->font()).horizontalAdvance(longest));
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        d.Combo1->hidePopup();
+    }
+
+    // A name that fits shows whole, and its list opens as wide as the box.
+    d.Combo3->setCurrentIndex(d.Combo3->findText(QStringLiteral("海生星座")));
+    EXPECT_EQ(d.Combo1->shownText(), d.Combo1->currentText());
+    d.Combo1->showPopup();
+    QApplication::processEvents();
+    EXPECT_EQ(d.Combo1->view()->window()->width(), boxWidth);
+    d.Combo1->hidePopup();
+}
+
 TEST_F(LookTest, TheNotesCaptionGreysOutWithTheOtherCaptions)
 {
     auto& d = open();
