@@ -17,6 +17,7 @@
 #include <QStylePainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTextLayout>
 #include <QStyle>
 
 #include <algorithm>
@@ -273,6 +274,81 @@ void DropDownList::showPopup()
 }
 
 // ---------------------------------------------------------------------------
+// Labels of several lines
+
+namespace {
+
+// The pitch from one line's top to the next that sets `lines` lines of a
+// font into `room` pixels: the font's line spacing where they fit, closer
+// where they do not, but never closer than the font's ascent.
+int fittedLinePitch(const QFontMetrics& metrics, int room, int lines)
+{
+    if (lines < 2)
+        return metrics.lineSpacing();
+    return std::clamp((room - metrics.height()) / (lines - 1), metrics.ascent(), metrics.lineSpacing());
+}
+
+// Paints a label's lines `pitch` pixels apart, in its colours, aligned across
+// as the label is; with the label aligned to the middle, the block of lines
+// is centred in its height.
+void paintLines(QLabel& label, const QStringList& lines, int pitch)
+{
+    QPainter painter(&label);
+    const QRect area = label.contentsRect();
+    const int height = QFontMetrics(label.font()).height();
+    int top = area.top();
+    if (label.alignment() & Qt::AlignVCenter && !lines.isEmpty())
+        top += std::max(0, (area.height() - (static_cast<int>(lines.size()) - 1) * pitch - height) / 2);
+    const Qt::Alignment across = (label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(area.left(), top + i * pitch, area.width(), height);
+        label.style()->drawItemText(&painter, line, across, label.palette(), label.isEnabled(), lines.at(i),
+                                    label.foregroundRole());
+    }
+}
+
+} // namespace
+
+WrappedLabel::WrappedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QStringList WrappedLabel::shownLines() const
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal width = std::max(1, contentsRect().width());
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);  // the blank a line was broken at
+            lines << shown;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+int WrappedLabel::linePitch() const
+{
+    // The last line may lose one pixel of its descent at the bottom edge.
+    return fittedLinePitch(QFontMetrics(font()), contentsRect().height() + 1, static_cast<int>(shownLines().size()));
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    paintLines(*this, shownLines(), linePitch());
+}
+
+// ---------------------------------------------------------------------------
 // FileNameLabel
 
 FileNameLabel::FileNameLabel(QWidget* parent)
@@ -289,14 +365,6 @@ int FileNameLabel::lineCount() const
     return std::max(1, (contentsRect().height() + 1) / std::max(1, metrics.lineSpacing()));
 }
 
-int FileNameLabel::linePitch(int lines) const
-{
-    const QFontMetrics metrics(font());
-    if (lines < 2)
-        return metrics.lineSpacing();
-    const int room = (contentsRect().height() - metrics.height()) / (lines - 1);
-    return std::clamp(room, metrics.ascent(), metrics.lineSpacing());
-}
 
 QStringList FileNameLabel::shownLines() const
 {
@@ -329,16 +397,8 @@ QStringList FileNameLabel::shownLines() const
 
 void FileNameLabel::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    const QRect area = contentsRect();
     const QStringList lines = shownLines();
-    const int pitch = linePitch(lines.size());
-    const int height = QFontMetrics(font()).height();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect line(area.left(), area.top() + i * pitch, area.width(), height);
-        style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), lines.at(i),
-                              QPalette::WindowText);
-    }
+    paintLines(*this, lines, fittedLinePitch(QFontMetrics(font()), contentsRect().height(), static_cast<int>(lines.size())));
 }
 
 // ---------------------------------------------------------------------------

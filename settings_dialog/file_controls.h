@@ -93,6 +93,23 @@ protected:
     void initStyleOption(QStyleOptionComboBox* option) const override;
 };
 
+// A label whose caption wraps within its box: between words, and anywhere in
+// a word longer than a line; a line feed starts a new line. Where the lines
+// at the font's line spacing would run past the box, they close up, down to
+// the font's ascent apart, the last one losing at most one pixel of its
+// descent, so that every line shows.
+class WrappedLabel : public QLabel {
+public:
+    explicit WrappedLabel(QWidget* parent);
+
+    // The lines as painted, and the pitch from one line's top to the next.
+    QStringList shownLines() const;
+    int linePitch() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // The file-name label under a thumbnail: the name wrapped at any character
 // onto as many lines as the label holds (two under a thumbnail), the last
 // line cut with "…" when the name does not fit. text() stays the whole name.
@@ -107,8 +124,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The pitch from one line's top to the next one's, in pixels.
-    int linePitch(int lineCount) const;
     int lineCount() const;
 };
 

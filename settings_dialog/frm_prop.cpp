@@ -314,12 +314,12 @@ void frmProp::buildPicturePanel()
         lbl_File_Name[i]->setObjectName(arrayName("lbl_File_Name", i));
         place(lbl_File_Name[i], slotLeft[i % 3], nameTop, 2055, 375);
     }
-    Label14 = makeLabel(Frame19, "Label14",
-                        QStringLiteral("ご使用のPCの画面解像度に合った背景画像を選択することをお勧めします。"),
-                        120, 4320, 2535, 495);
+    // Three lines of the hint fill its box: they close up to show whole.
+    Label14 = new WrappedLabel(Frame19);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setText(QStringLiteral("ご使用のPCの画面解像度に合った背景画像を選択することをお勧めします。"));
+    place(Label14, 120, 4320, 2535, 495);
     Label14->setFont(tk::makeFont(tk::FacePGothic, 8.25));
-    Label14->setWordWrap(true);
-    Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
         QPalette palette = Label14->palette();
         palette.setColor(QPalette::WindowText, Qt::red);

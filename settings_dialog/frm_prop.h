@@ -92,7 +92,7 @@ public:
     QGroupBox* Frame19 = nullptr;
     std::array<PictureBox*, 7> Image2{};
     std::array<FileNameLabel*, 6> lbl_File_Name{};
-    QLabel* Label14 = nullptr;
+    WrappedLabel* Label14 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;
     QGroupBox* Frame18 = nullptr;

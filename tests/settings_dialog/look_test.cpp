@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -227,6 +228,45 @@ TEST_F(LookTest, ALongConstellationNameEndsWithAnEllipsisAndOpensInFull)
     QApplication::processEvents();
     EXPECT_EQ(d.Combo1->view()->window()->width(), boxWidth);
     d.Combo1->hidePopup();
+}
+
+TEST_F(LookTest, ThePanelsHintShowsItsThreeLinesWhole)
+{
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    QApplication::processEvents();
+    settings_dialog::WrappedLabel& hint = *d.Label14;
+    const QStringList lines = hint.shownLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.join(QString()), hint.text());
+
+    // The rows of red ink of the last line, as the label paints it and as
+    // the line looks on its own: none of them is lost at the bottom edge.
+    const auto inkRows = [](const QImage& image, int from) {
+        int rows = 0;
+        for (int y = from; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ink = c.red() - c.green() > 80;
+            }
+            rows += ink;
+        }
+        return rows;
+    };
+    const QImage painted = hint.grab().toImage();
+    QImage alone(painted.width(), 3 * QFontMetrics(hint.font()).height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(hint.font());
+        painter.setPen(Qt::red);
+        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop, lines.last());
+    }
+    EXPECT_GT(inkRows(alone, 0), 4);
+    EXPECT_EQ(inkRows(painted, 2 * hint.linePitch()), inkRows(alone, 0));
 }
 
 TEST_F(LookTest, TheNotesCaptionGreysOutWithTheOtherCaptions)
