@@ -288,13 +288,19 @@ int fittedLinePitch(const QFontMetrics& metrics, int room, int lines)
     return std::clamp((room - metrics.height()) / (lines - 1), metrics.ascent(), metrics.lineSpacing());
 }
 
+// Where a label's text goes: inside its frame and its margin.
+QRect textArea(const QLabel& label)
+{
+    const int m = label.margin();
+    return label.contentsRect().adjusted(m, m, -m, -m);
+}
+
 // Paints a label's lines `pitch` pixels apart, in its colours, aligned across
 // as the label is; with the label aligned to the middle, the block of lines
 // is centred in its height.
-void paintLines(QLabel& label, const QStringList& lines, int pitch)
+void paintLines(QPainter& painter, const QLabel& label, const QStringList& lines, int pitch)
 {
-    QPainter painter(&label);
-    const QRect area = label.contentsRect();
+    const QRect area = textArea(label);
     const int height = QFontMetrics(label.font()).height();
     int top = area.top();
     if (label.alignment() & Qt::AlignVCenter && !lines.isEmpty())
@@ -320,9 +326,9 @@ QStringList WrappedLabel::shownLines() const
     QStringList lines;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    const qreal width = std::max(1, contentsRect().width());
+    const qreal width = std::max(1, textArea(*this).width());
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, font());
+        QTextLayout layout(paragraph, font(), this);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -340,12 +346,14 @@ QStringList WrappedLabel::shownLines() const
 int WrappedLabel::linePitch() const
 {
     // The last line may lose one pixel of its descent at the bottom edge.
-    return fittedLinePitch(QFontMetrics(font()), contentsRect().height() + 1, static_cast<int>(shownLines().size()));
+    return fittedLinePitch(QFontMetrics(font()), textArea(*this).height() + 1, static_cast<int>(shownLines().size()));
 }
 
 void WrappedLabel::paintEvent(QPaintEvent*)
 {
-    paintLines(*this, shownLines(), linePitch());
+    QPainter painter(this);
+    drawFrame(&painter);
+    paintLines(painter, *this, shownLines(), linePitch());
 }
 
 // ---------------------------------------------------------------------------
@@ -397,8 +405,10 @@ QStringList FileNameLabel::shownLines() const
 
 void FileNameLabel::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
     const QStringList lines = shownLines();
-    paintLines(*this, lines, fittedLinePitch(QFontMetrics(font()), contentsRect().height(), static_cast<int>(lines.size())));
+    paintLines(painter, *this, lines,
+               fittedLinePitch(QFontMetrics(font()), contentsRect().height(), static_cast<int>(lines.size())));
 }
 
 // ---------------------------------------------------------------------------
@@ -540,7 +550,7 @@ void DirListBox::rebuild()
 // FileListBox
 
 FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent)
+    : WholeRowListBox(parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

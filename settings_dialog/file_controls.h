@@ -171,7 +171,8 @@ private:
 
 // The file list: the plain files of one folder whose names match one of the
 // patterns, compared without regard to case; hidden files are not listed.
-class FileListBox : public QListWidget {
+// Like the notes lists, it shows whole rows only.
+class FileListBox : public WholeRowListBox {
 public:
     explicit FileListBox(QWidget* parent);
 

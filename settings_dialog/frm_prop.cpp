@@ -346,6 +346,15 @@ void frmProp::buildPicturePanel()
     Image2[6] = new PictureBox(Frame20, true);
     Image2[6]->setObjectName(arrayName("Image2", 6));
     place(Image2[6], 240, 240, 2055, 1455);
+    PreviewMessage = new WrappedLabel(Frame20);
+    PreviewMessage->setObjectName(QStringLiteral("PreviewMessage"));
+    place(PreviewMessage, 240, 240, 2055, 1455);
+    PreviewMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PreviewMessage->setMargin(3);
+    PreviewMessage->setFont(tk::makeFont(tk::FacePGothic, 8.25));  // the small print of the hint
+    PreviewMessage->setAlignment(Qt::AlignCenter);
+    PreviewMessage->setAutoFillBackground(true);  // covers the picture kept below
+    PreviewMessage->hide();
     Command6 = makeButton(Frame18, QStringLiteral("Command6"), QStringLiteral("OK"), 120, 3840, 1815, 495);
     Command7 = makeButton(Frame18, QStringLiteral("Command7"), QStringLiteral("Clear"), 2040, 3840, 1815, 495);
     Command9 = makeButton(Frame18, QStringLiteral("Command9"), QStringLiteral("Cancel"), 3960, 3840, 1815, 495);

@@ -100,6 +100,9 @@ public:
     DirListBox* Dir1 = nullptr;
     FileListBox* File1 = nullptr;
     QGroupBox* Frame20 = nullptr;
+    // Not a control of the window's design: what the preview says, over the
+    // picture it keeps, of a picture it cannot show; hidden otherwise.
+    WrappedLabel* PreviewMessage = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command7 = nullptr;
     QPushButton* Command9 = nullptr;

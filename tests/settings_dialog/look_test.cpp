@@ -5,6 +5,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +40,20 @@ QRect captionOf(const QGroupBox& frame)
 {
     const QFontMetrics metrics(frame.font());
     return QRect(6, 0, metrics.horizontalAdvance(frame.title()) + 4, metrics.height());
+}
+
+// A list shows whole rows: the rows' area is a whole number of rows, and no
+// more than the part of a row is left blank below them.
+void expectWholeRows(QListWidget& list)
+{
+    ASSERT_GT(list.count(), 0);
+    const int row = list.sizeHintForRow(0);
+    const int shown = list.viewport()->height();
+    EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
+    int room = list.contentsRect().height();
+    if (list.horizontalScrollBar()->isVisible())
+        room -= list.horizontalScrollBar()->height();
+    EXPECT_LT(room - shown, row);
 }
 
 // The mean grey of a scroll bar's thumb and of the rest of its track, as the
@@ -135,16 +151,28 @@ TEST_F(LookTest, NotesListsShowWholeRowsOnly)
         QApplication::processEvents();
         for (QListWidget* list : {d.List1, d.List2}) {
             SCOPED_TRACE(d.Combo1->itemText(i).toStdString() + " " + list->objectName().toStdString());
-            ASSERT_GT(list->count(), 0);
-            const int row = list->sizeHintForRow(0);
-            const int shown = list->viewport()->height();
-            EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
-            int room = list->contentsRect().height();
-            if (list->horizontalScrollBar()->isVisible())
-                room -= list->horizontalScrollBar()->height();
-            EXPECT_LT(room - shown, row) << "no more than the part of a row is left blank";
+            expectWholeRows(*list);
         }
     }
+}
+
+TEST_F(LookTest, TheChoosersFileListShowsWholeRowsOnly)
+{
+    const QString pictures = dir.filePath("pics");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    for (int i = 0; i < 20; ++i) {
+        QFile file(pictures + QStringLiteral("/sky%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    d.Image2_DblClick(0);
+    d.Dir1->setPath(pictures);
+    QApplication::processEvents();
+    ASSERT_EQ(d.File1->count(), 20);
+    expectWholeRows(*d.File1);
 }
 
 TEST_F(LookTest, TheNotesListsThumbStandsOutFromItsTrackWhereverItIs)
