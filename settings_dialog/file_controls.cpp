@@ -373,7 +373,6 @@ int FileNameLabel::lineCount() const
     return std::max(1, (contentsRect().height() + 1) / std::max(1, metrics.lineSpacing()));
 }
 
-
 QStringList FileNameLabel::shownLines() const
 {
     QStringList lines;
