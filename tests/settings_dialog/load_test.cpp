@@ -2,6 +2,7 @@
 #include "dialog_fixture.h"
 
 #include "settings_dialog/constellation_notes.h"
+#include "support/large_files.h"
 
 #include <QImage>
 #include <QLabel>
@@ -237,6 +238,44 @@ TEST_F(LoadTest, OverlongPictureLineIsSplitWhole)
     EXPECT_EQ(d.SavedFile[2], longField);
     EXPECT_EQ(d.SavedFile[3], longField);
     EXPECT_EQ(d.lbl_File_Name[1]->text(), "b.jpg");
+}
+
+TEST_F(LoadTest, OnlyTheFirstMebibyteOfTheFileCounts)
+{
+    // As in the show: the file counts as ending after its first MiB, so line
+    // 3 ("30") starting one byte before that point reads as "3", starting at
+    // it, as absent.
+    constexpr qint64 kMiB = 1024 * 1024;
+    const struct {
+        qint64 lineThreeAt;
+        const char* holdTime;
+    } cases[] = {{kMiB - 1, "3"}, {kMiB, "15"}};
+    for (const auto& c : cases) {
+        writeSettings("3\r\n" + QByteArray(c.lineThreeAt - 5, 'x') + "\r\n30\r\n");
+        const QStringList lines = linesOf(open());
+        EXPECT_EQ(lines[0], "3");
+        EXPECT_EQ(lines[2], c.holdTime) << "line 3 at " << c.lineThreeAt;
+    }
+}
+
+using LoadDeathTest = DialogTest;
+
+TEST_F(LoadDeathTest, AGigabyteFileOpensWithinLittleMemory)
+{
+    // Three lines, then a gigabyte of NUL bytes.
+    ASSERT_TRUE(testsupport::writeSparseFile(settingsPath(), "3\r\nFalse\r\n30\r\n", 1LL << 30));
+    EXPECT_EXIT(
+        {
+            if (!testsupport::limitMemoryGrowth(256 << 20))
+                std::exit(2);
+            const QStringList lines = linesOf(open());
+            QStringList expected = initialLines();
+            expected[0] = "3";
+            expected[1] = "False";
+            expected[2] = "30";
+            std::exit(lines == expected ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LoadTest, FourteenthLineStopsReadingButTheSlotsAreStillShown)
