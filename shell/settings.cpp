@@ -4,8 +4,10 @@
 #include "toolkit/platform.h"
 #include "toolkit/runtime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <optional>
@@ -304,6 +306,24 @@ QString writeFailureReason(const QString& path, bool opened)
     return QStringLiteral("ファイルを作れませんでした。");
 }
 
+// The save writes the new content under the settings file's name, a dot and
+// six letters, and renames that over the old file; a save killed before the
+// rename leaves it behind. Removes such leftovers of earlier saves: plain
+// files of exactly that name beside the settings file, and nothing else.
+void removeLeftoverSaves(const QString& path)
+{
+    const QFileInfo settingsFile(path);
+    const QDir folder = settingsFile.absoluteDir();
+    const QString name = settingsFile.fileName();
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(name)));
+    const QStringList candidates =
+        folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString& candidate : candidates)
+        if (leftover.match(candidate).hasMatch())
+            QFile::remove(folder.filePath(candidate));
+}
+
 } // namespace
 
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
@@ -339,6 +359,7 @@ SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
     }
     if (!file.commit())
         return failure(writeFailureReason(path, true));
+    removeLeftoverSaves(path);
     return SaveResult{true, QString()};
 }
 

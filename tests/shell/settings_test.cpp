@@ -563,6 +563,32 @@ TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
         << "no temporary file left behind";
 }
 
+TEST(SettingsWriter, LeftoversOfKilledSavesAreRemovedAndNothingElse)
+{
+    // A save killed before its rename leaves its new content under the
+    // settings file's name, a dot and six letters. The next save removes
+    // such plain files, and no file, folder or link of any other name.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    const QStringList leftovers{"Velmora.vyk.GQzSgW", "Velmora.vyk.abcdef"};
+    const QStringList others{"Velmora.vyk.GQzSg",  "Velmora.vyk.GQzSgWx", "Velmora.vyk.GQzSg1",
+                             "Velmora.vyk.bak",    "velmora.vyk.GQzSgW",  "Other.vyk.GQzSgW",
+                             "Velmora.vyk~",       "kept.txt"};
+    for (const QString& name : leftovers + others)
+        ASSERT_TRUE(writeAll(dir.filePath(name), "2\r\nTr"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Velmora.vyk.Folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("kept.txt"), dir.filePath("Velmora.vyk.Linked")));
+
+    ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
+    QStringList expected = others + QStringList{"Velmora.vyk", "Velmora.vyk.Folder", "Velmora.vyk.Linked"};
+    expected.sort();
+    const QStringList entries = QDir(dir.path()).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    EXPECT_EQ(entries.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(readAll(dir.filePath("kept.txt")), "2\r\nTr");
+}
+
 TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
 {
     QTemporaryDir dir;
