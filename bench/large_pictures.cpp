@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void BM_ShowSceneWithGif16384x4096(benchmark::State& state)
             if (!scheduler.runNext())
                 break;
             longestTick = std::max(longestTick, msSince(tick));
+            QThread::msleep(1);  // the real clock ticks no faster than the display
         }
         firstScene = msSince(first);
 

@@ -4,6 +4,7 @@
 #include "settings_dialog/frm_prop.h"
 #include "toolkit/file_names.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/picture_keeper.h"
 #include "toolkit/runtime.h"
 
 #include <QComboBox>
@@ -237,20 +238,45 @@ void frmProp::refreshSlots()
 }
 
 // Shows one slot's path on the picture panel, as the load does: each step
-// that fails is skipped. A picture that cannot be loaded (or is too large)
-// leaves the thumbnail as it was, without a message.
+// that fails is skipped. The thumbnail of a large picture is made aside and
+// shown once it is in (thumbnailDecoded).
 void frmProp::showSlot(int slot, const QString& path)
 {
     PictureBox* thumbnail = Image2[slot];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
-    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
-    if (picture.status == tk::PictureStatus::Loaded)
-        thumbnail->setPicture(picture.image);
-    else if (picture.status == tk::PictureStatus::Empty)
-        thumbnail->setPicture(QImage());
+    thumbnails_->setRequest({target, {}});
+    awaitedThumbnail_[slot].clear();
+    if (const std::optional<tk::PictureResult> picture = thumbnails_->find(path))
+        showThumbnail(slot, *picture);
+    else
+        awaitedThumbnail_[slot] = path;
     thumbnail->setToolTip(tk::readableName(path));
     if (const std::optional<QString> name = fileNameOf(path))
         lbl_File_Name[slot]->setText(tk::readableName(*name));
+}
+
+// A picture that cannot be loaded (or is too large) leaves the thumbnail as
+// it was, without a message.
+void frmProp::showThumbnail(int slot, const tk::PictureResult& picture)
+{
+    if (picture.status == tk::PictureStatus::Loaded)
+        Image2[slot]->setPicture(picture.image);
+    else if (picture.status == tk::PictureStatus::Empty)
+        Image2[slot]->setPicture(QImage());
+}
+
+// A thumbnail made aside is in: each slot that awaits it shows it, unless the
+// slot has been given another picture, or none, meanwhile.
+void frmProp::thumbnailDecoded(const QString& path)
+{
+    const std::optional<tk::PictureResult> picture = thumbnails_->find(path);
+    for (int slot = 0; slot < 6; ++slot) {
+        if (awaitedThumbnail_[slot] != path)
+            continue;
+        awaitedThumbnail_[slot].clear();
+        if (picture && WorkFile[slot] == path)
+            showThumbnail(slot, *picture);
+    }
 }
 
 } // namespace settings_dialog

@@ -2,8 +2,10 @@
 #include "dialog_fixture.h"
 
 #include "settings_dialog/constellation_notes.h"
+#include "support/gif_file.h"
 #include "support/large_files.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -334,4 +336,45 @@ TEST_F(LoadTest, SlotsShowThumbnailTooltipAndName)
     const QImage thumb = d.Image2[0]->picture();
     EXPECT_EQ(thumb.size(), d.Image2[0]->contentsRect().size());
     EXPECT_EQ(thumb.pixelColor(thumb.width() / 2, thumb.height() / 2), QColor(255, 0, 0));
+}
+
+TEST_F(LoadTest, ThumbnailsOfLargePicturesAreMadeAsideAndShownWhenReady)
+{
+    // Pictures of 2200 x 1100 pixels, more than the dialog decodes at once:
+    // it opens without their thumbnails and shows each once it is made,
+    // unless the slot has been changed meanwhile.
+    const QString halves = dir.filePath("halves.gif");
+    const QString green = dir.filePath("green.gif");
+    const std::vector<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)};
+    ASSERT_TRUE(testsupport::writeGif(halves, 2200, 1100, palette, [](int x, int) { return x < 1100 ? 1 : 2; }));
+    ASSERT_TRUE(testsupport::writeGif(green, 2200, 1100, palette, [](int, int) { return 3; }));
+    QStringList file = initialLines();
+    file[12] = QStringList{halves, green, halves, halves, green, halves}.join('\t');
+    writeSettings(file);
+    auto& d = open();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(d.Image2[i]->hasPicture()) << i;
+        EXPECT_EQ(d.lbl_File_Name[i]->text(), i == 1 || i == 4 ? "green.gif" : "halves.gif");
+    }
+
+    d.show();
+    d.Command8->click();
+    d.Image2_DblClick(2);
+    d.Command7->click();  // Clear, before the thumbnail is in
+
+    ASSERT_TRUE(processEventsUntil([&d] {
+        for (int i : {0, 1, 3, 4, 5})
+            if (!d.Image2[i]->hasPicture())
+                return false;
+        return true;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.Image2[2]->hasPicture());
+
+    const QImage thumb = d.Image2[0]->picture();
+    EXPECT_EQ(thumb.size(), d.Image2[0]->contentsRect().size());
+    EXPECT_EQ(thumb.pixelColor(thumb.width() / 4, thumb.height() / 2), QColor(255, 0, 0));
+    EXPECT_EQ(thumb.pixelColor(thumb.width() * 3 / 4, thumb.height() / 2), QColor(0, 0, 255));
+    const QImage greenThumb = d.Image2[4]->picture();
+    EXPECT_EQ(greenThumb.pixelColor(greenThumb.width() / 2, greenThumb.height() / 2), QColor(0, 255, 0));
 }
