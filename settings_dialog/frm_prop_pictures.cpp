@@ -98,8 +98,16 @@ void frmProp::Command6_Click()
     const QString path = chosenPath();
     // A picture that cannot be loaded leaves the thumbnail as it was; the
     // slot still takes the file (the preview has told the user already).
+    PictureBox* thumbnail = Image2[k];
+    const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
+    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
+    if (picture.status == tk::PictureStatus::Loaded)
+        thumbnail->setPicture(picture.image);
+    // A name that is not valid UTF-8 shows by its readable form and is kept
+    // as it is, so the settings file stores the very name.
+    thumbnail->setToolTip(tk::readableName(path));
+    lbl_File_Name[k]->setText(tk::readableName(name));
     WorkFile[k] = path;
-    showSlot(k, path);
 }
 
 void frmProp::Command7_Click()

@@ -54,6 +54,8 @@ std::optional<PictureResult> PictureKeeper::find(const QString& path)
     PictureResult result = loadPicture(path, now);
 
     const std::lock_guard lock(mutex_);
+    if (result.status == PictureStatus::NotAPicture)
+        return result;  // found out from the first bytes; the file may still come
     if (result.status != PictureStatus::Deferred) {
         kept_.insert(path, result);
         return result;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -24,7 +25,9 @@ namespace tk {
 // shown. A picture of more than DecodeAtOncePixels pixels is decoded on a
 // thread of its own, one picture at a time, so that the thread that asks for
 // it never waits for it; a smaller one is decoded at once, where it is asked
-// for. Used from one thread, the one that makes the keeper.
+// for. A path that holds no picture (no such file, or none the readers know)
+// is not kept: the file's first bytes tell that at little cost, and the file
+// may be there later. Used from one thread, the one that makes the keeper.
 class PictureKeeper {
 public:
     // About a full-HD picture: decoded in some tens of milliseconds in any

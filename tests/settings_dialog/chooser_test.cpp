@@ -341,8 +341,6 @@ TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
         }
         EXPECT_EQ(d.Image2[6]->hasPicture(), c.shown);
         d.Command6->click();
-        if (c.shown)  // the photo's thumbnail is made aside
-            processEventsUntil([&d] { return d.Image2[0]->hasPicture(); });
         EXPECT_EQ(d.Image2[0]->hasPicture(), c.shown);
         const QImage shown = shell::loadBackgroundPicture(d.WorkFile[0], window);
         EXPECT_EQ(!shown.isNull(), c.shown);

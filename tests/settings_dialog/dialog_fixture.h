@@ -5,15 +5,12 @@
 
 #include <QByteArray>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace dialogtest {
@@ -82,16 +79,6 @@ protected:
     QStringList messages;
     int exits = 0;
 };
-
-// Lets the dialog's events run until `done` holds, for at most a minute: the
-// thumbnail of a large picture is made aside and comes in through them.
-inline bool processEventsUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(60000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 inline QStringList comboItems(const QComboBox* combo)
 {
