@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "toolkit/fonts.h"
+#include "toolkit/picture_keeper.h"
 #include "toolkit/platform.h"
 #include "toolkit/units.h"
 
@@ -172,6 +173,8 @@ frmProp::frmProp(const QString& settingsPath, QWidget* parent)
     buildVersionPage();
     connectHandlers();
 
+    thumbnails_ = std::make_unique<tk::PictureKeeper>();
+    thumbnails_->onDecoded = [this](const QString& path) { thumbnailDecoded(path); };
     Form_Load();
 }
 

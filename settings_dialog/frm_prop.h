@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -18,6 +19,11 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace tk {
+class PictureKeeper;
+struct PictureResult;
+}
 
 namespace settings_dialog {
 
@@ -175,11 +181,17 @@ private:
     void applySettingsLine(int n, const QString& s);
     void refreshSlots();
     void showSlot(int slot, const QString& path);
+    void showThumbnail(int slot, const tk::PictureResult& picture);
+    void thumbnailDecoded(const QString& path);
 
     void end();
 
     QString settingsPath_;
     std::array<QButtonGroup*, 9> groups_{};
+    // The slots' pictures at thumbnail size, and for each slot the path whose
+    // thumbnail it still awaits (a large picture's is made aside).
+    std::unique_ptr<tk::PictureKeeper> thumbnails_;
+    std::array<QString, 6> awaitedThumbnail_;
 };
 
 } // namespace settings_dialog
