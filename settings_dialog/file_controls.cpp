@@ -12,9 +12,12 @@
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QSignalBlocker>
 #include <QStorageInfo>
+#include <QTextLayout>
 #include <QStyle>
 
 #include <algorithm>
@@ -132,6 +135,62 @@ void StarColorOption::paintEvent(QPaintEvent*)
 }
 
 // ---------------------------------------------------------------------------
+// Scroll bars
+
+namespace {
+
+// The platform style, except that a scroll bar's thumb is a solid block
+// darker than its track. The platform's own thumb is lighter than the track,
+// and its light thumb beside a darker strip of free track reads the wrong
+// way round: the rows at the top seemed to stand with the thumb at the
+// bottom.
+class SolidThumbStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        // The track and the arrow buttons as the platform paints them.
+        QStyleOptionSlider track = *bar;
+        track.subControls &= ~SC_ScrollBarSlider;
+        QProxyStyle::drawComplexControl(control, &track, painter, widget);
+
+        const QRect thumb = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+        if (thumb.isEmpty())
+            return;
+        const bool onThumb = bar->activeSubControls & SC_ScrollBarSlider;
+        int shade = 125;
+        if (!(bar->state & State_Enabled))
+            shade = 108;
+        else if (onThumb && (bar->state & State_Sunken))
+            shade = 150;
+        else if (onThumb && (bar->state & State_MouseOver))
+            shade = 138;
+        const QColor button = bar->palette.color(QPalette::Button);
+        painter->save();
+        painter->fillRect(thumb.adjusted(1, 1, -1, -1), button.darker(shade));
+        painter->setPen(button.darker(shade + 40));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(thumb.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+} // namespace
+
+void useSolidThumbs(QAbstractScrollArea* area)
+{
+    auto* style = new SolidThumbStyle;
+    style->setParent(area);  // goes with the list
+    area->verticalScrollBar()->setStyle(style);
+    area->horizontalScrollBar()->setStyle(style);
+}
+
+// ---------------------------------------------------------------------------
 // WholeRowListBox
 
 WholeRowListBox::WholeRowListBox(QWidget* parent)
@@ -140,6 +199,7 @@ WholeRowListBox::WholeRowListBox(QWidget* parent)
     // The blank strip below the rows has the colour of the rows' ground.
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    useSolidThumbs(this);
 }
 
 void WholeRowListBox::updateGeometries()
@@ -177,11 +237,123 @@ public:
 
 } // namespace
 
-void useScrollingPopup(QComboBox* combo)
+DropDownList::DropDownList(QWidget* parent)
+    : QComboBox(parent)
 {
     auto* style = new ScrollingPopupStyle;
-    style->setParent(combo);  // goes with the list
-    combo->setStyle(style);
+    style->setParent(this);  // goes with the list
+    setStyle(style);
+    useSolidThumbs(view());
+}
+
+QString DropDownList::shownText() const
+{
+    QStyleOptionComboBox option;
+    QComboBox::initStyleOption(&option);
+    // The style draws the text one pixel inside each side of the text field.
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width() - 2);
+}
+
+void DropDownList::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->currentText = shownText();
+}
+
+void DropDownList::showPopup()
+{
+    // The open list takes the width its longest entry asks for, with the
+    // scroll bar when it scrolls; the popup is never narrower than the box.
+    QAbstractItemView* list = view();
+    int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+    if (count() > maxVisibleItems())
+        width += list->verticalScrollBar()->sizeHint().width();
+    list->setMinimumWidth(width);
+    QComboBox::showPopup();
+}
+
+// ---------------------------------------------------------------------------
+// Labels of several lines
+
+namespace {
+
+// The pitch from one line's top to the next that sets `lines` lines of a
+// font into `room` pixels: the font's line spacing where they fit, closer
+// where they do not, but never closer than the font's ascent.
+int fittedLinePitch(const QFontMetrics& metrics, int room, int lines)
+{
+    if (lines < 2)
+        return metrics.lineSpacing();
+    return std::clamp((room - metrics.height()) / (lines - 1), metrics.ascent(), metrics.lineSpacing());
+}
+
+// Where a label's text goes: inside its frame and its margin.
+QRect textArea(const QLabel& label)
+{
+    const int m = label.margin();
+    return label.contentsRect().adjusted(m, m, -m, -m);
+}
+
+// Paints a label's lines `pitch` pixels apart, in its colours, aligned across
+// as the label is; with the label aligned to the middle, the block of lines
+// is centred in its height.
+void paintLines(QPainter& painter, const QLabel& label, const QStringList& lines, int pitch)
+{
+    const QRect area = textArea(label);
+    const int height = QFontMetrics(label.font()).height();
+    int top = area.top();
+    if (label.alignment() & Qt::AlignVCenter && !lines.isEmpty())
+        top += std::max(0, (area.height() - (static_cast<int>(lines.size()) - 1) * pitch - height) / 2);
+    const Qt::Alignment across = (label.alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect line(area.left(), top + i * pitch, area.width(), height);
+        label.style()->drawItemText(&painter, line, across, label.palette(), label.isEnabled(), lines.at(i),
+                                    label.foregroundRole());
+    }
+}
+
+} // namespace
+
+WrappedLabel::WrappedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+QStringList WrappedLabel::shownLines() const
+{
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const qreal width = std::max(1, textArea(*this).width());
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font(), this);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString shown = paragraph.mid(line.textStart(), line.textLength());
+            while (!shown.isEmpty() && shown.back().isSpace())
+                shown.chop(1);  // the blank a line was broken at
+            lines << shown;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+int WrappedLabel::linePitch() const
+{
+    // The last line may lose one pixel of its descent at the bottom edge.
+    return fittedLinePitch(QFontMetrics(font()), textArea(*this).height() + 1, static_cast<int>(shownLines().size()));
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    paintLines(painter, *this, shownLines(), linePitch());
 }
 
 // ---------------------------------------------------------------------------
@@ -199,15 +371,6 @@ int FileNameLabel::lineCount() const
     // the 25-pixel label then holds two lines of a 13-pixel font.
     const QFontMetrics metrics(font());
     return std::max(1, (contentsRect().height() + 1) / std::max(1, metrics.lineSpacing()));
-}
-
-int FileNameLabel::linePitch(int lines) const
-{
-    const QFontMetrics metrics(font());
-    if (lines < 2)
-        return metrics.lineSpacing();
-    const int room = (contentsRect().height() - metrics.height()) / (lines - 1);
-    return std::clamp(room, metrics.ascent(), metrics.lineSpacing());
 }
 
 QStringList FileNameLabel::shownLines() const
@@ -242,15 +405,9 @@ QStringList FileNameLabel::shownLines() const
 void FileNameLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect area = contentsRect();
     const QStringList lines = shownLines();
-    const int pitch = linePitch(lines.size());
-    const int height = QFontMetrics(font()).height();
-    for (int i = 0; i < lines.size(); ++i) {
-        const QRect line(area.left(), area.top() + i * pitch, area.width(), height);
-        style()->drawItemText(&painter, line, Qt::AlignLeft | Qt::AlignTop, palette(), isEnabled(), lines.at(i),
-                              QPalette::WindowText);
-    }
+    paintLines(painter, *this, lines,
+               fittedLinePitch(QFontMetrics(font()), contentsRect().height(), static_cast<int>(lines.size())));
 }
 
 // ---------------------------------------------------------------------------
@@ -322,6 +479,7 @@ DirListBox::DirListBox(QWidget* parent)
     setIndentation(12);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
+    useSolidThumbs(this);
     // The list is rebuilt once the activation has been handled: the item
     // that raised it must outlive its own signal.
     connect(this, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item, int) {
@@ -391,7 +549,7 @@ void DirListBox::rebuild()
 // FileListBox
 
 FileListBox::FileListBox(QWidget* parent)
-    : QListWidget(parent)
+    : WholeRowListBox(parent)
 {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+class QAbstractScrollArea;
 class QTreeWidgetItem;
 
 namespace settings_dialog {
@@ -60,6 +61,10 @@ private:
     QColor starColor_;
 };
 
+// Gives a list's scroll bars a thumb that is a solid block darker than its
+// track, so that it plainly shows which part of the rows is in view.
+void useSolidThumbs(QAbstractScrollArea* area);
+
 // A list box that shows whole rows only: the rows' area is cut to a whole
 // number of rows, and what is left over stays blank below the last row, so
 // that no row shows cut in half.
@@ -71,9 +76,39 @@ protected:
     void updateGeometries() override;
 };
 
-// Makes a drop-down list open as a list box below it that shows at most its
-// maxVisibleItems rows and scrolls, instead of a menu as high as the screen.
-void useScrollingPopup(QComboBox* combo);
+// A drop-down list of the dialog. It opens as a list box below it that shows
+// at most maxVisibleItems rows and scrolls, instead of a menu as high as the
+// screen; the open list is as wide as its longest entry, never narrower than
+// the box. Closed, a text longer than the box ends in "…".
+class DropDownList : public QComboBox {
+public:
+    explicit DropDownList(QWidget* parent);
+
+    // The text the closed list shows.
+    QString shownText() const;
+
+    void showPopup() override;
+
+protected:
+    void initStyleOption(QStyleOptionComboBox* option) const override;
+};
+
+// A label whose caption wraps within its box: between words, and anywhere in
+// a word longer than a line; a line feed starts a new line. Where the lines
+// at the font's line spacing would run past the box, they close up, down to
+// the font's ascent apart, the last one losing at most one pixel of its
+// descent, so that every line shows.
+class WrappedLabel : public QLabel {
+public:
+    explicit WrappedLabel(QWidget* parent);
+
+    // The lines as painted, and the pitch from one line's top to the next.
+    QStringList shownLines() const;
+    int linePitch() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The file-name label under a thumbnail: the name wrapped at any character
 // onto as many lines as the label holds (two under a thumbnail), the last
@@ -89,8 +124,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The pitch from one line's top to the next one's, in pixels.
-    int linePitch(int lineCount) const;
     int lineCount() const;
 };
 
@@ -138,7 +171,8 @@ private:
 
 // The file list: the plain files of one folder whose names match one of the
 // patterns, compared without regard to case; hidden files are not listed.
-class FileListBox : public QListWidget {
+// Like the notes lists, it shows whole rows only.
+class FileListBox : public WholeRowListBox {
 public:
     explicit FileListBox(QWidget* parent);
 

@@ -5,6 +5,7 @@
 
 #include "assets/pictures.h"
 #include "toolkit/fonts.h"
+#include "toolkit/picture_keeper.h"
 #include "toolkit/platform.h"
 #include "toolkit/units.h"
 
@@ -89,14 +90,13 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
     return label;
 }
 
-QComboBox* makeCombo(QWidget* parent, const char* name, int left, int top, int width, int height)
+DropDownList* makeCombo(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     combo->setMaxVisibleItems(16);
-    useScrollingPopup(combo);
     place(combo, left, top, width, height);
     return combo;
 }
@@ -173,6 +173,8 @@ frmProp::frmProp(const QString& settingsPath, QWidget* parent)
     buildVersionPage();
     connectHandlers();
 
+    thumbnails_ = std::make_unique<tk::PictureKeeper>();
+    thumbnails_->onDecoded = [this](const QString& path) { thumbnailDecoded(path); };
     Form_Load();
 }
 
@@ -315,12 +317,12 @@ void frmProp::buildPicturePanel()
         lbl_File_Name[i]->setObjectName(arrayName("lbl_File_Name", i));
         place(lbl_File_Name[i], slotLeft[i % 3], nameTop, 2055, 375);
     }
-    Label14 = makeLabel(Frame19, "Label14",
-                        QStringLiteral("ご使用のPCの画面解像度に合った背景画像を選択することをお勧めします。"),
-                        120, 4320, 2535, 495);
+    // Three lines of the hint fill its box: they close up to show whole.
+    Label14 = new WrappedLabel(Frame19);
+    Label14->setObjectName(QStringLiteral("Label14"));
+    Label14->setText(QStringLiteral("ご使用のPCの画面解像度に合った背景画像を選択することをお勧めします。"));
+    place(Label14, 120, 4320, 2535, 495);
     Label14->setFont(tk::makeFont(tk::FacePGothic, 8.25));
-    Label14->setWordWrap(true);
-    Label14->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     {
         QPalette palette = Label14->palette();
         palette.setColor(QPalette::WindowText, Qt::red);
@@ -347,6 +349,15 @@ void frmProp::buildPicturePanel()
     Image2[6] = new PictureBox(Frame20, true);
     Image2[6]->setObjectName(arrayName("Image2", 6));
     place(Image2[6], 240, 240, 2055, 1455);
+    PreviewMessage = new WrappedLabel(Frame20);
+    PreviewMessage->setObjectName(QStringLiteral("PreviewMessage"));
+    place(PreviewMessage, 240, 240, 2055, 1455);
+    PreviewMessage->setFrameStyle(QFrame::Box | QFrame::Plain);
+    PreviewMessage->setMargin(3);
+    PreviewMessage->setFont(tk::makeFont(tk::FacePGothic, 8.25));  // the small print of the hint
+    PreviewMessage->setAlignment(Qt::AlignCenter);
+    PreviewMessage->setAutoFillBackground(true);  // covers the picture kept below
+    PreviewMessage->hide();
     Command6 = makeButton(Frame18, QStringLiteral("Command6"), QStringLiteral("OK"), 120, 3840, 1815, 495);
     Command7 = makeButton(Frame18, QStringLiteral("Command7"), QStringLiteral("Clear"), 2040, 3840, 1815, 495);
     Command9 = makeButton(Frame18, QStringLiteral("Command9"), QStringLiteral("Cancel"), 3960, 3840, 1815, 495);

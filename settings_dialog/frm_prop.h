@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QButtonGroup;
 class QComboBox;
@@ -18,6 +19,11 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace tk {
+class PictureKeeper;
+struct PictureResult;
+}
 
 namespace settings_dialog {
 
@@ -60,17 +66,17 @@ public:
     std::array<QPushButton*, 2> Command1{};
     QGroupBox* Frame11 = nullptr;
     QGroupBox* Frame4 = nullptr;
-    QComboBox* Combo4 = nullptr;
+    DropDownList* Combo4 = nullptr;
     QLabel* Label12 = nullptr;
     QGroupBox* Frame10 = nullptr;
-    QComboBox* Combo2 = nullptr;
+    DropDownList* Combo2 = nullptr;
     QGroupBox* Frame5 = nullptr;
     QGroupBox* Frame12 = nullptr;
     QGroupBox* Frame7 = nullptr;
     QGroupBox* Frame13 = nullptr;
     QGroupBox* Frame15 = nullptr;
     QGroupBox* Frame14 = nullptr;
-    QComboBox* Combo3 = nullptr;
+    DropDownList* Combo3 = nullptr;
     QGroupBox* Frame16 = nullptr;
     QPushButton* Command8 = nullptr;
     std::array<QRadioButton*, 6> Option3{};
@@ -79,7 +85,7 @@ public:
     // --- Notes page.
     QGroupBox* Frame2 = nullptr;
     QLabel* Label2 = nullptr;
-    QComboBox* Combo1 = nullptr;
+    DropDownList* Combo1 = nullptr;
     QPushButton* Command2 = nullptr;
     QLabel* Label1 = nullptr;
     QListWidget* List1 = nullptr;
@@ -92,7 +98,7 @@ public:
     QGroupBox* Frame19 = nullptr;
     std::array<PictureBox*, 7> Image2{};
     std::array<FileNameLabel*, 6> lbl_File_Name{};
-    QLabel* Label14 = nullptr;
+    WrappedLabel* Label14 = nullptr;
     QPushButton* Command4 = nullptr;
     QPushButton* Command5 = nullptr;
     QGroupBox* Frame18 = nullptr;
@@ -100,6 +106,9 @@ public:
     DirListBox* Dir1 = nullptr;
     FileListBox* File1 = nullptr;
     QGroupBox* Frame20 = nullptr;
+    // Not a control of the window's design: what the preview says, over the
+    // picture it keeps, of a picture it cannot show; hidden otherwise.
+    WrappedLabel* PreviewMessage = nullptr;
     QPushButton* Command6 = nullptr;
     QPushButton* Command7 = nullptr;
     QPushButton* Command9 = nullptr;
@@ -172,11 +181,17 @@ private:
     void applySettingsLine(int n, const QString& s);
     void refreshSlots();
     void showSlot(int slot, const QString& path);
+    void showThumbnail(int slot, const tk::PictureResult& picture);
+    void thumbnailDecoded(const QString& path);
 
     void end();
 
     QString settingsPath_;
     std::array<QButtonGroup*, 9> groups_{};
+    // The slots' pictures at thumbnail size, and for each slot the path whose
+    // thumbnail it still awaits (a large picture's is made aside).
+    std::unique_ptr<tk::PictureKeeper> thumbnails_;
+    std::array<QString, 6> awaitedThumbnail_;
 };
 
 } // namespace settings_dialog

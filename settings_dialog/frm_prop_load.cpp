@@ -4,10 +4,10 @@
 #include "settings_dialog/frm_prop.h"
 #include "toolkit/file_names.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/picture_keeper.h"
 #include "toolkit/runtime.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
@@ -30,48 +30,6 @@ const QStringList& starSizeEntries()
 {
     static const QStringList entries{"6", "8", "10", "12", "14", "16", "18", "20", "22", "24"};
     return entries;
-}
-
-// Reads up to `maxLines` lines of a settings file (a line ends at CR or at
-// CR LF; a lone LF stays in the line), each decoded as UTF-8 with any other
-// byte kept as it is (a picture path that is not valid UTF-8). Reading stops
-// once enough lines are in, so a long file is never read whole.
-std::optional<QStringList> readLines(const QString& path, int maxLines)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-
-    QStringList lines;
-    QByteArray line;
-    bool afterCr = false;   // the last byte ended a line with CR
-    bool pending = false;   // bytes (or nothing yet) of an unfinished line
-    char buffer[65536];
-    while (lines.size() < maxLines) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        for (qint64 i = 0; i < got && lines.size() < maxLines; ++i) {
-            const char c = buffer[i];
-            if (afterCr) {
-                afterCr = false;
-                if (c == '\n')
-                    continue;  // the LF of a CR LF
-            }
-            if (c == '\r') {
-                lines << tk::textFromBytes(line);
-                line.clear();
-                pending = false;
-                afterCr = true;
-                continue;
-            }
-            line.append(c);
-            pending = true;
-        }
-    }
-    if (pending && lines.size() < maxLines)
-        lines << tk::textFromBytes(line);  // a last line without a line end
-    return lines;
 }
 
 // The text after the last '/' of a path; std::nullopt when there is none.
@@ -145,17 +103,14 @@ void frmProp::Form_Load()
 void frmProp::readSettingsFile()
 {
     // A file that cannot be opened counts as no file: the controls keep
-    // their initial choices, as the show keeps its defaults.
-    const std::optional<QStringList> lines = readLines(settingsPath_, 13);
-    if (!lines)
+    // their initial choices, as the show keeps its defaults. The lines are
+    // taken as the show takes them, from the head of the file only.
+    const std::optional<QByteArray> content = shell::ReadSettingsFileHead(settingsPath_);
+    if (!content)
         return;
-    // A byte-order mark an editor may have put in front of line 1 is not
-    // part of the setting (the show skips it too).
-    QStringList content = *lines;
-    if (!content.isEmpty() && content.first().startsWith(QChar(0xFEFF)))
-        content.first().remove(0, 1);
-    for (int n = 1; n <= content.size(); ++n)
-        applySettingsLine(n, content.at(n - 1));
+    const QStringList lines = shell::SettingsFileLines(*content);
+    for (int n = 1; n <= lines.size(); ++n)
+        applySettingsLine(n, lines.at(n - 1));
     // A fourteenth line ends the reading; the slots are shown in any case,
     // so that they show what OK saves.
     refreshSlots();
@@ -283,20 +238,45 @@ void frmProp::refreshSlots()
 }
 
 // Shows one slot's path on the picture panel, as the load does: each step
-// that fails is skipped. A picture that cannot be loaded (or is too large)
-// leaves the thumbnail as it was, without a message.
+// that fails is skipped. The thumbnail of a large picture is made aside and
+// shown once it is in (thumbnailDecoded).
 void frmProp::showSlot(int slot, const QString& path)
 {
     PictureBox* thumbnail = Image2[slot];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
-    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
-    if (picture.status == tk::PictureStatus::Loaded)
-        thumbnail->setPicture(picture.image);
-    else if (picture.status == tk::PictureStatus::Empty)
-        thumbnail->setPicture(QImage());
+    thumbnails_->setRequest({target, {}});
+    awaitedThumbnail_[slot].clear();
+    if (const std::optional<tk::PictureResult> picture = thumbnails_->find(path))
+        showThumbnail(slot, *picture);
+    else
+        awaitedThumbnail_[slot] = path;
     thumbnail->setToolTip(tk::readableName(path));
     if (const std::optional<QString> name = fileNameOf(path))
         lbl_File_Name[slot]->setText(tk::readableName(*name));
+}
+
+// A picture that cannot be loaded (or is too large) leaves the thumbnail as
+// it was, without a message.
+void frmProp::showThumbnail(int slot, const tk::PictureResult& picture)
+{
+    if (picture.status == tk::PictureStatus::Loaded)
+        Image2[slot]->setPicture(picture.image);
+    else if (picture.status == tk::PictureStatus::Empty)
+        Image2[slot]->setPicture(QImage());
+}
+
+// A thumbnail made aside is in: each slot that awaits it shows it, unless the
+// slot has been given another picture, or none, meanwhile.
+void frmProp::thumbnailDecoded(const QString& path)
+{
+    const std::optional<tk::PictureResult> picture = thumbnails_->find(path);
+    for (int slot = 0; slot < 6; ++slot) {
+        if (awaitedThumbnail_[slot] != path)
+            continue;
+        awaitedThumbnail_[slot].clear();
+        if (picture && WorkFile[slot] == path)
+            showThumbnail(slot, *picture);
+    }
 }
 
 } // namespace settings_dialog

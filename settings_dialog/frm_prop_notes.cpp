@@ -6,9 +6,23 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace settings_dialog {
+namespace {
+
+// Empties a notes list and brings its view back to the first row and the
+// left edge. The list lays its rows out only later, so without this the rows
+// that follow would keep the place the reader had scrolled the old ones to.
+void clearNotes(QListWidget* list)
+{
+    list->clear();
+    list->verticalScrollBar()->setValue(0);
+    list->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace
 
 void frmProp::Combo3_Click()
 {
@@ -33,8 +47,8 @@ void frmProp::Combo3_Click()
 
 void frmProp::Combo1_Click()
 {
-    List1->clear();
-    List2->clear();
+    clearNotes(List1);
+    clearNotes(List2);
     const QString key = Combo1->currentText();
     const ConstellationNote* note = findNote(key);
     if (!note)

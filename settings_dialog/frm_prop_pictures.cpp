@@ -76,12 +76,16 @@ void frmProp::File1_Click()
     const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
     if (picture.status == tk::PictureStatus::Loaded) {
         preview->setPicture(picture.image);
+        PreviewMessage->hide();
         return;
     }
-    // The preview keeps the picture it had. A picture it cannot show, too
-    // large or failing to decode, is reported, however the reader found out.
-    if (const QString message = cannotShowMessage(path, picture); !message.isEmpty())
-        messageBox(message);
+    // The preview keeps the picture it had. Of a picture it cannot show, too
+    // large or failing to decode, however the reader found out, it says so in
+    // the picture's place: no message box stops the user who walks through
+    // the list with the arrow keys.
+    const QString message = cannotShowMessage(path, picture);
+    PreviewMessage->setText(message);
+    PreviewMessage->setVisible(!message.isEmpty());
 }
 
 void frmProp::Command6_Click()

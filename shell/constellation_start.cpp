@@ -12,6 +12,12 @@ namespace shell {
 
 void FrmStar::Timer0_Timer()
 {
+    // A large background picture is decoded aside. Until it is in, the show
+    // keeps what it shows and this timer asks again at its next tick, so keys
+    // and the pointer are answered meanwhile; what the scene then shows does
+    // not depend on how long the decode took.
+    if (!nextBackgroundReady())
+        return;
     Title_Setting();
     command1_->Click();
     TimerN(0).setInterval(0);

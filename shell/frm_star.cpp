@@ -9,6 +9,7 @@
 #include "shell/show_tables.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/picture_keeper.h"
 
 
 namespace shell {
@@ -27,6 +28,15 @@ tk::Image& imageOf(tk::Form& form, const player::PictureRef& ref)
     return form.image(QString::fromLatin1(ref.name), ref.index);
 }
 
+// What a window of `window` pixels shows of a background picture: the picture
+// lies unscaled at its top-left corner.
+tk::PictureRequest windowPart(QSize window)
+{
+    tk::PictureRequest request;
+    request.clipTo = QRect(QPoint(0, 0), window);
+    return request;
+}
+
 } // namespace
 
 FrmStar::FrmStar(const SaverSettings& settings, tk::Scheduler& scheduler)
@@ -34,7 +44,8 @@ FrmStar::FrmStar(const SaverSettings& settings, tk::Scheduler& scheduler)
       settings_(settings),
       form_(std::make_unique<tk::Form>(QStringLiteral("frmStar"), scheduler)),
       dispatch_(std::make_unique<PhaseDispatch>()),
-      pictures_(std::make_unique<Pictures>())
+      pictures_(std::make_unique<Pictures>()),
+      backgrounds_(std::make_unique<tk::PictureKeeper>())
 {
     buildControls();
     wireEvents();
@@ -186,12 +197,37 @@ QImage loadBackgroundPicture(const QString& path, QSize window)
 {
     if (window.isEmpty())
         return {};
-    tk::PictureRequest request;
-    request.clipTo = QRect(QPoint(0, 0), window);
-    tk::PictureResult result = tk::loadPicture(path, request);
+    tk::PictureResult result = tk::loadPicture(path, windowPart(window));
     if (result.status != tk::PictureStatus::Loaded)
         return {};
     return std::move(result.image);
+}
+
+// Whether the next scene can lay its background at once. A large picture is
+// decoded aside, and this starts that; until it is in, Timer0 waits.
+bool FrmStar::nextBackgroundReady()
+{
+    const QSize window = form_->pixelSize();
+    if (settings_.BackgroundMode == QLatin1String("StarDust") || window.isEmpty())
+        return true;
+    const QString& path = settings_.BackgroundFile.at(static_cast<std::size_t>(state_.BackgroundSlot));
+    if (path.isEmpty())
+        return true;
+    backgrounds_->setRequest(windowPart(window));
+    return backgrounds_->find(path).has_value();
+}
+
+// The part of a background picture that the window shows, as loadBackgroundPicture
+// gives it, decoded once for the window's size and then kept.
+QImage FrmStar::backgroundPicture(const QString& path, QSize window)
+{
+    if (window.isEmpty())
+        return {};
+    backgrounds_->setRequest(windowPart(window));
+    const tk::PictureResult result = backgrounds_->wait(path);
+    if (result.status != tk::PictureStatus::Loaded)
+        return {};
+    return result.image;
 }
 
 } // namespace shell

@@ -9,10 +9,15 @@
 #include "player/phases.h"
 
 #include <QDate>
+#include <QSize>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+namespace tk {
+class PictureKeeper;
+}
 
 namespace shell {
 
@@ -111,6 +116,8 @@ private:
     void placeReducedPicture(int number, tk::Image& picture);
     void drawBackground();
     void advanceBackgroundSlot();
+    bool nextBackgroundReady();
+    QImage backgroundPicture(const QString& path, QSize window);
     void endShow();
 
     const SaverSettings& settings_;
@@ -126,6 +133,7 @@ private:
     tk::CommandButton* command2_ = nullptr;
     std::array<tk::Timer*, 6> timers_{};
     std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<tk::PictureKeeper> backgrounds_;  // the user's pictures as the window shows them
 };
 
 // Reads the number in Text1: a whole number in the 16-bit range, blanks

@@ -164,10 +164,13 @@ void FrmStar::drawBackground()
     }
     // A picture that cannot be loaded leaves the scene black; the slot still
     // moves on.
-    const QImage picture = loadBackgroundPicture(path, f.pixelSize());
+    const QImage picture = backgroundPicture(path, f.pixelSize());
     if (!picture.isNull())
         f.setPicture(picture);
     advanceBackgroundSlot();
+    // The next slot's picture, when it is a large one, is decoded while this
+    // constellation plays.
+    nextBackgroundReady();
 }
 
 void FrmStar::advanceBackgroundSlot()

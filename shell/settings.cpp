@@ -4,8 +4,10 @@
 #include "toolkit/platform.h"
 #include "toolkit/runtime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <optional>
@@ -204,7 +206,18 @@ bool settingsFileExists(const QString& path)
     return QFileInfo(path).isFile();
 }
 
-void ReadSettings(const QByteArray& content, SaverSettings& settings)
+std::optional<QByteArray> ReadSettingsFileHead(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray head = file.read(SettingsFileReadLimit);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return head;
+}
+
+QStringList SettingsFileLines(const QByteArray& content)
 {
     // UTF-8, with any byte that is not part of valid UTF-8 kept as it is: a
     // picture path on line 13 is the file's own name, whatever its encoding.
@@ -213,14 +226,14 @@ void ReadSettings(const QByteArray& content, SaverSettings& settings)
     // not part of the setting.
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
+    return tk::SplitLinesCrLf(text, kLineCount);
+}
 
-    const QStringList lines = tk::SplitLinesCrLf(text);
-    int number = 0;
-    for (const QString& line : lines) {
-        if (++number > kLineCount)
-            break;  // the fourteenth and later lines are ignored
-        applyLine(number, line, settings);
-    }
+void ReadSettings(const QByteArray& content, SaverSettings& settings)
+{
+    const QStringList lines = SettingsFileLines(content);
+    for (int number = 1; number <= lines.size(); ++number)
+        applyLine(number, lines.at(number - 1), settings);
 
     // A marker font of no size cannot be drawn. Whether the file ended
     // normally or stopped at a fourteenth line, and whether line 6 held zero
@@ -233,13 +246,10 @@ bool ReadSettingsFile(const QString& path, SaverSettings& settings)
 {
     if (!settingsFileExists(path))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = ReadSettingsFileHead(path);
+    if (!content)
         return false;  // unreadable: the show runs on what it has
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    ReadSettings(content, settings);
+    ReadSettings(*content, settings);
     return true;
 }
 
@@ -296,6 +306,24 @@ QString writeFailureReason(const QString& path, bool opened)
     return QStringLiteral("ファイルを作れませんでした。");
 }
 
+// The save writes the new content under the settings file's name, a dot and
+// six letters, and renames that over the old file; a save killed before the
+// rename leaves it behind. Removes such leftovers of earlier saves: plain
+// files of exactly that name beside the settings file, and nothing else.
+void removeLeftoverSaves(const QString& path)
+{
+    const QFileInfo settingsFile(path);
+    const QDir folder = settingsFile.absoluteDir();
+    const QString name = settingsFile.fileName();
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(name)));
+    const QStringList candidates =
+        folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::NoSymLinks);
+    for (const QString& candidate : candidates)
+        if (leftover.match(candidate).hasMatch())
+            QFile::remove(folder.filePath(candidate));
+}
+
 } // namespace
 
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
@@ -331,6 +359,7 @@ SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
     }
     if (!file.commit())
         return failure(writeFailureReason(path, true));
+    removeLeftoverSaves(path);
     return SaveResult{true, QString()};
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace shell {
 
@@ -43,13 +44,30 @@ QString settingsFilePath(const QString& folder);
 // True when a plain file exists at the path.
 bool settingsFileExists(const QString& path);
 
-// Applies the lines of a settings file's content (UTF-8 text; a byte that is
-// not part of valid UTF-8 is kept, see tk::textFromBytes) to `settings`, line
-// by line, by the rule of each line.
+// How much of the settings file is read: its first MiB. Thirteen lines with
+// six picture paths take far less, and a larger file (a damaged one, or a
+// line of a gigabyte) must not hold up the show or the dialog. What lies
+// beyond counts as absent, as if the file ended there.
+inline constexpr qint64 SettingsFileReadLimit = 1024 * 1024;
+
+// The first SettingsFileReadLimit bytes of the settings file (all of a
+// smaller one); std::nullopt when it cannot be opened or read.
+std::optional<QByteArray> ReadSettingsFileHead(const QString& path);
+
+// The lines of a settings file's content as the show and the dialog read
+// them: UTF-8 text in which a byte that is not part of valid UTF-8 is kept
+// (see tk::textFromBytes), a byte-order mark before line 1 skipped, lines
+// ended at CR or CR LF, and no more than thirteen (the fourteenth and later
+// lines are ignored).
+QStringList SettingsFileLines(const QByteArray& content);
+
+// Applies the lines of a settings file's content to `settings`, line by
+// line, by the rule of each line.
 void ReadSettings(const QByteArray& content, SaverSettings& settings);
 
-// Reads the settings file if it exists; a file that cannot be read leaves
-// the settings as they are. Returns whether a file was read.
+// Reads the settings file (its head, see SettingsFileReadLimit) if it
+// exists; a file that cannot be read leaves the settings as they are.
+// Returns whether a file was read.
 bool ReadSettingsFile(const QString& path, SaverSettings& settings);
 
 // What the settings dialog hands to the writer: the chosen option of each

@@ -145,27 +145,24 @@ bool isFolder(const QString& path)
     return !path.isEmpty() && ::stat(encodedPath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::unique_ptr<QFile> openForReading(const QString& path)
+bool openForReading(QFile& file, const QString& path)
 {
     if (path.isEmpty())
-        return nullptr;
-    auto file = std::make_unique<QFile>();
+        return false;
     if (!hasKeptBytes(path)) {
-        file->setFileName(path);
-        if (!file->open(QIODevice::ReadOnly))
-            return nullptr;
-        return file;
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
     }
     // QFile would write the kept bytes as UTF-8: open by the name's own
     // bytes and hand the descriptor over.
     const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return nullptr;
-    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return false;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return nullptr;
+        return false;
     }
-    return file;
+    return true;
 }
 
 QStringList listFolder(const QString& folder, EntryKind kind, const QStringList& patterns)

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <memory>
 
 class QFile;
 
@@ -35,8 +34,9 @@ bool isPlainFile(const QString& path);
 // Whether a folder exists at the path.
 bool isFolder(const QString& path);
 
-// Opens the file read-only; nullptr when it cannot be opened.
-std::unique_ptr<QFile> openForReading(const QString& path);
+// Opens the file at `path` read-only through `file`; false when it cannot be
+// opened.
+bool openForReading(QFile& file, const QString& path);
 
 enum class EntryKind { Files, Folders };
 

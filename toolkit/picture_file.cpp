@@ -8,7 +8,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 namespace tk {
 namespace {
@@ -42,6 +41,24 @@ QSize bmpHeaderSize(const QByteArray& head)
     return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
+// A file whose reads fail once `stop` is set, so that a decode in progress
+// ends at its next read.
+class StoppableFile final : public QFile {
+public:
+    explicit StoppableFile(const std::atomic<bool>* stop) : stop_(stop) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (stop_ && stop_->load())
+            return -1;
+        return QFile::readData(data, maxSize);
+    }
+
+private:
+    const std::atomic<bool>* stop_;
+};
+
 } // namespace
 
 PictureResult loadPicture(const QString& path, const PictureRequest& request)
@@ -54,12 +71,12 @@ PictureResult loadPicture(const QString& path, const PictureRequest& request)
     // A folder or a device is no picture; the reader would report it late.
     if (!isPlainFile(path))
         return result;
-    const std::unique_ptr<QFile> file = openForReading(path);
-    if (!file)
+    StoppableFile file(request.stop);
+    if (!openForReading(file, path))
         return result;
 
-    const QByteArray head = file->peek(26);
-    QImageReader reader(file.get());
+    const QByteArray head = file.peek(26);
+    QImageReader reader(&file);
     const bool known = reader.canRead();
     QSize size = known ? reader.size() : QSize();
     if (!size.isValid())
@@ -71,6 +88,11 @@ PictureResult loadPicture(const QString& path, const PictureRequest& request)
     }
     if (!known)
         return result;  // no picture the readers understand
+    if (request.decodeAtMost > 0 && size.isValid()
+        && static_cast<qint64>(size.width()) * size.height() > request.decodeAtMost) {
+        result.status = PictureStatus::Deferred;
+        return result;
+    }
     // Within the limits a decoded picture takes at most 256 MiB of 32-bit
     // pixels; let the reader allocate that much (its default is lower).
     reader.setAllocationLimit(static_cast<int>(MaxPicturePixels * 4 / (1024 * 1024)) + 1);

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 // Loading the user's pictures (BMP, JPEG, GIF, told by content). The settings
 // dialog's chooser and the show load them through this one function, under
 // one rule, so a picture that the chooser shows is one the show can show.
@@ -21,6 +23,7 @@ enum class PictureStatus {
     NotAPicture,   // no such file, or nothing the readers understand
     TooLarge,      // a picture above the limits; not decoded
     CannotDecode,  // a picture the readers know, within the limits, that fails to decode
+    Deferred,      // more pixels than the request decodes now (decodeAtMost); not decoded
 };
 
 struct PictureResult {
@@ -38,6 +41,12 @@ struct PictureResult {
 struct PictureRequest {
     QSize scaledTo;
     QRect clipTo;
+    // Above 0: a picture of more pixels than this is not decoded but
+    // reported Deferred, for the caller to decode where the wait does no harm.
+    qint64 decodeAtMost = 0;
+    // Once *stop is set, a decode in progress reads no more of the file and
+    // ends, reported CannotDecode.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // Loads a picture. The size is checked from the file's header before

@@ -154,12 +154,13 @@ QString FormatYyyymmdd(const QDate& date)
     return QString::asprintf("%04d%02d%02d", date.year(), date.month(), date.day());
 }
 
-QStringList SplitLinesCrLf(const QString& text)
+QStringList SplitLinesCrLf(const QString& text, qsizetype maxLines)
 {
     QStringList lines;
+    const auto full = [&] { return maxLines >= 0 && lines.size() >= maxLines; };
     qsizetype start = 0;
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = 0; i < n && !full(); ++i) {
         if (text.at(i) != u'\r')
             continue;
         lines.append(text.mid(start, i - start));
@@ -167,7 +168,7 @@ QStringList SplitLinesCrLf(const QString& text)
             ++i;
         start = i + 1;
     }
-    if (start < n)
+    if (start < n && !full())
         lines.append(text.mid(start));
     return lines;
 }

@@ -36,8 +36,9 @@ QString FormatYyyymmdd(const QDate& date);
 
 // Splits file content into lines: a line ends at CR or at CR LF; a lone LF
 // stays inside the line. A final line without a line end still counts; an
-// empty input has no lines.
-QStringList SplitLinesCrLf(const QString& text);
+// empty input has no lines. With `maxLines` at 0 or above, no more lines than
+// that are split off.
+QStringList SplitLinesCrLf(const QString& text, qsizetype maxLines = -1);
 
 // Joins lines, each followed by CR LF, as UTF-8; a kept byte (a file name
 // that is not valid UTF-8, tk::textFromBytes) is written back as itself.

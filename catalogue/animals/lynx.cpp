@@ -38,7 +38,7 @@ constexpr const char* kLynxAstro[] = {
     rows::StarsHeaderBlank,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　暗い星と二重星ばかりでできている星座なので、",
+    "　　　４等と６．３等、５．５等と７．５等の二重星などからなり、",
     "　　　この星座だけで、その姿を見つけ出すのは、なかなか困難です。",
     "　　　大熊座と馭者座の間にあるので、その間を注意深く探せば、",
     "　　　見つけることができるでしょう。",

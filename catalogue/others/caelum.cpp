@@ -30,7 +30,7 @@ constexpr const char* kCaelumAstro[] = {
     rows::NoNotableStars,
     rows::Spacer,
     "　　　南天の星座ですので、日本からでは、南の地平線付近に現れ、５等星以下の星で",
-    "　　　構成されているため、実際に確認するのはとても難しい星座です。",
+    "　　　構成されているため、実際に見つけるのはとても難しい星座です。",
     "　　　最初は「Les Burins」（レ・ビュラン：金属細工用の彫刻刀）や、",
     "　　　「Caelum Sculptoris」（彫刻用のノミ）と呼ばれていました。",
 };

@@ -29,7 +29,7 @@ constexpr const char* kFornaxAstro[] = {
     rows::Spacer,
     "　　　エリダヌス座に隣接している星座で、４等星以下の星で構成されています。",
     "　　　炉座銀河団は、私たちに最も近い銀河団の１つです。",
-    "　　　最初は「Fornax Chemica」（化学実験用の炉）と呼ばれていました。",
+    "　　　最初は「Fornax Chemica」（化学実験用の炉）と呼ばれました。",
 };
 
 constexpr auto kFornaxStory =

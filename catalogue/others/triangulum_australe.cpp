@@ -38,8 +38,8 @@ constexpr const char* kTriangulumAustraleAstro[] = {
     "　　　２等星：アトリア",
     rows::Spacer,
     "　　　南天の星座で北天には、三角座があります。",
-    "　　　アトリアという名前は、アルファ（α）の「A」と、学名の最初の４文字",
-    "　　　「Tria」を組み合わせてつくられたといわれています。",
+    "　　　アトリアの名は、アルファ（α）と、学名を４文字に縮めた",
+    "　　　「TriA」を組み合わせたものといわれています。",
 };
 
 constexpr auto kTriangulumAustraleStory =

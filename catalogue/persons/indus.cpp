@@ -21,7 +21,7 @@ constexpr FigureSegment kIndusSegments[] = {
 constexpr const char* kIndusMyth[] = {
     "　　　　この星座は、近代になって作られた星座ですので、",
     "　　　　残念ながら、神話はありません｡",
-    "　　　　星座名のインディアンは、アメリカ大陸の先住民を表すとされます。",
+    "　　　　星座名のインディアンは、アメリカ大陸の先住民のことです。",
 };
 
 // The notes end one row above the bottom row, which only takes the print

@@ -55,7 +55,7 @@ constexpr const char* kCraterAstro[] = {
     "　　　４等星：アルケス",
     rows::Spacer,
     "　　　４等星以下の星でかたちどられた星座ですので、確認しにくい星座ですが、",
-    "　　　海蛇座のほぼ中央の背にあるので、海蛇座を目印にして探してください。",
+    "　　　海蛇座のほぼ中央の背にあり、海蛇座を目印に探してください。",
 };
 
 constexpr auto kCraterStory =

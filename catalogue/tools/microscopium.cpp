@@ -32,7 +32,7 @@ constexpr const char* kMicroscopiumAstro[] = {
     rows::StarsHeader,
     rows::NoNotableStars,
     rows::Spacer,
-    "　　　南天の星座ですが、日本からも南の地平線近くに見ることができます。",
+    "　　　南天の星座ですが、日本からも南の地平線近くに見えます。",
     "　　　５等星以下の星ばかりで見つけにくいので、山羊座を見つけて、",
     "　　　その南を注意深く探してみてください。",
 };

@@ -1,11 +1,14 @@
 // The built-in records: lookup by number and the rules every record keeps.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/record_support.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,6 +104,68 @@ TEST(Catalogue, EveryRecordKeepsTheRules)
     }
     // Only Cancer's ninth marker is shown blank in the whole catalogue.
     EXPECT_EQ(showBlank, 1);
+}
+
+// Rows that stay under the bottom-right ornament although they reach it: rows
+// written word for word as they are, and rows whose length is set (a length
+// given to the character, or a widest row that no place on the page leaves
+// room for). They are named by their distance from the bottom edge.
+const std::map<int, std::set<int>> kRowsLeftUnderTheOrnament = {
+    {2, {1440, 1260}},        {3, {1620, 1440}},  {5, {1620, 1440}},
+    {7, {1260, 900, 720}},    {8, {1440, 1260, 900, 720}},
+    {10, {1440, 720, 540, 180}},                  {11, {1620}},
+    {18, {900, 720, 180}},    {19, {1260, 900, 360}},
+    {21, {180}},              {22, {540, 360, 180}},
+    {23, {1440}},             {24, {360}},        {28, {360}},
+    {31, {360}},              {32, {360}},        {39, {1440, 1080, 540}},
+    {40, {900, 540}},         {41, {1620}},       {42, {720}},
+    {47, {1620}},             {58, {720}},        {60, {360}},
+    {66, {720}},              {67, {720}},        {68, {720}},
+    {69, {720}},              {70, {720}},        {71, {540}},
+    {72, {540}},              {74, {720, 360, 180}},
+    {80, {360}},
+};
+
+// At 1920 x 1080 no row of any page runs under the bottom-right corner
+// ornament, except the rows listed above: a row that lies in the ornament's
+// band at the bottom ends left of it. A row starts where its run sets the
+// print position, a flowing line at the left edge, and runs on for the width
+// of its text in the window's font; rows anchored at the bottom and right
+// keep the same place against the ornament on every window.
+TEST(Catalogue, NoRowRunsUnderTheBottomRightOrnament)
+{
+    using namespace catalogue_test;
+    player_test::ShowForm show(28800, 16200);
+    const tk::Image& ornament = show.image("Image16");
+    const float lineHeight = show.lineHeight();
+    std::set<std::pair<int, int>> underTheOrnament;
+    for (const ConstellationRecord* rec : catalogue::allRecords()) {
+        SCOPED_TRACE(rec->Number);
+        for (const player::TextRun& run : rec->StoryText) {
+            const QPointF at = printPoint(show.form, run.At);
+            float x = static_cast<float>(at.x());
+            float y = static_cast<float>(at.y());
+            for (const char* line : run.Lines) {
+                const float end = x + tk::measureCaption(show.form.font(), text(line)).width();
+                if (y + lineHeight > ornament.Top() && end >= ornament.Left()) {
+                    const auto listed = kRowsLeftUnderTheOrnament.find(rec->Number);
+                    const bool left = run.At.YAnchor == player::Y_FromBottom &&
+                                      listed != kRowsLeftUnderTheOrnament.end() &&
+                                      listed->second.count(run.At.YOffset) == 1;
+                    EXPECT_TRUE(left) << "ends " << show.form.Width() - end << " twips from the right edge, "
+                                      << show.form.Height() - y << " from the bottom: " << line;
+                    if (left)
+                        underTheOrnament.insert({rec->Number, run.At.YOffset});
+                }
+                x = 0;
+                y += lineHeight;
+            }
+        }
+    }
+    // Every row the list names is still one that reaches under the ornament.
+    for (const auto& [number, offsets] : kRowsLeftUnderTheOrnament)
+        for (int offset : offsets)
+            EXPECT_EQ(underTheOrnament.count({number, offset}), 1u) << number << " at H - " << offset;
 }
 
 } // namespace

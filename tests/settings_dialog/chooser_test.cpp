@@ -2,10 +2,12 @@
 #include "dialog_fixture.h"
 #include "shell/frm_star.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QPainter>
@@ -88,6 +90,12 @@ void saveHugeBmp(const QString& path)
     QImage huge(20000, 14000, QImage::Format_Mono);
     huge.fill(0);
     ASSERT_TRUE(huge.save(path, "BMP"));
+}
+
+// What the preview says in place of its picture, or "" when it says nothing.
+QString previewSays(const frmProp& d)
+{
+    return d.PreviewMessage->isVisible() ? d.PreviewMessage->text() : QString();
 }
 
 void select(settings_dialog::FileListBox* files, const QString& name)
@@ -287,26 +295,70 @@ TEST_F(ChooserTest, PictureThatCannotBeLoadedKeepsThePreviewButStillFillsTheSlot
     EXPECT_EQ(d.lbl_File_Name[5]->text(), "broken.jpg");
 }
 
-TEST_F(ChooserTest, PictureTooLargeToDecodeIsRefusedWithAMessage)
+TEST_F(ChooserTest, PictureTooLargeToDecodeIsRefusedInThePreview)
 {
     saveHugeJpegHeader(pictures + "/huge.jpg");
     auto& d = openChooser(0);
     select(d.File1, "red.bmp");
     const QImage shown = d.Image2[6]->picture();
     select(d.File1, "huge.jpg");
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains("huge.jpg"));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(previewSays(d).startsWith(QStringLiteral("この画像は大きすぎるため読み込めません。\n")));
+    EXPECT_TRUE(previewSays(d).contains("huge.jpg"));
     EXPECT_EQ(d.Image2[6]->picture(), shown);
+    // The words fit the preview.
+    const QStringList lines = d.PreviewMessage->shownLines();
+    EXPECT_LE(lines.size() * d.PreviewMessage->linePitch(), d.PreviewMessage->height());
     d.Command6->click();
     EXPECT_FALSE(d.Image2[0]->hasPicture());
+}
+
+TEST_F(ChooserTest, TheArrowKeysWalkThroughBadPicturesWithoutABox)
+{
+    saveHugeJpegHeader(pictures + "/huge.jpg");
+    QFile broken(pictures + "/broken.gif");
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("GIF89a, but nothing more");
+    broken.close();
+    QFile text(pictures + "/notes.bmp");
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture at all");
+    text.close();
+    auto& d = openChooser(0);
+    ASSERT_EQ(d.File1->fileNames(), (QStringList{"broken.gif", "green.gif", "huge.jpg", "notes.bmp", "red.bmp"}));
+
+    const struct {
+        const char* says;  // the start of what the preview says, or ""
+        QRgb shows;        // the colour of the picture kept in the preview
+    } steps[] = {
+        {"この画像は読み込めませんでした。", 0},
+        {"", qRgb(0, 255, 0)},
+        {"この画像は大きすぎるため読み込めません。", qRgb(0, 255, 0)},
+        {"", qRgb(0, 255, 0)},  // no picture at all: nothing to say
+        {"", qRgb(255, 0, 0)},
+    };
+    d.File1->setFocus();
+    d.File1->setCurrentRow(0);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        if (i > 0) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(d.File1, &down);
+        }
+        SCOPED_TRACE(d.File1->fileName().toStdString());
+        EXPECT_EQ(d.File1->currentRow(), static_cast<int>(i));
+        EXPECT_EQ(previewSays(d).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(steps[i].says));
+        if (steps[i].shows)
+            EXPECT_EQ(d.Image2[6]->picture().pixel(0, 0), steps[i].shows);
+    }
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
 {
     // The chooser and the show load pictures by one rule: the thumbnail
     // appears exactly when the show can show the picture. A picture the
-    // preview cannot show is reported, a too large one however its size came
-    // to light; a file that is no picture at all is passed over.
+    // preview cannot show is told in its place, a too large one however its
+    // size came to light; a file that is no picture at all is passed over.
     savePhoto(pictures + "/photo.jpg");
     saveHugeBmp(pictures + "/huge.bmp");
     saveHugeJpegHeader(pictures + "/lying.jpg");
@@ -332,13 +384,14 @@ TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
         messages.clear();
         auto& d = openChooser(0);
         select(d.File1, c.name);
+        const QString says = previewSays(d);
         if (c.message) {
-            ASSERT_EQ(messages.size(), 1);
-            EXPECT_TRUE(messages.first().contains(c.name)) << messages.first().toStdString();
-            EXPECT_TRUE(messages.first().contains(QString::fromUtf8(c.message))) << messages.first().toStdString();
+            EXPECT_TRUE(says.contains(c.name)) << says.toStdString();
+            EXPECT_TRUE(says.contains(QString::fromUtf8(c.message))) << says.toStdString();
         } else {
-            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_TRUE(says.isEmpty()) << says.toStdString();
         }
+        EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(d.Image2[6]->hasPicture(), c.shown);
         d.Command6->click();
         EXPECT_EQ(d.Image2[0]->hasPicture(), c.shown);

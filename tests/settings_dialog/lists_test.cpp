@@ -5,7 +5,9 @@
 #include "settings_dialog/categories.h"
 #include "settings_dialog/constellation_notes.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace dialogtest;
 using settings_dialog::categoryMembers;
@@ -143,6 +145,47 @@ TEST_F(ListsTest, ChoosingAConstellationReplacesTheNotes)
     choose(d.Combo1, item(55));
     EXPECT_EQ(d.List1->count(), 1);
     EXPECT_EQ(d.List2->count(), 6);
+}
+
+TEST_F(ListsTest, EveryChoiceShowsBothNotesFromTheirFirstRow)
+{
+    // The user reads a note to its end (and to the right of its longest
+    // row), then chooses the next constellation: its notes are a new text
+    // and show from their first row and left edge. Centaurus to Pegasus,
+    // and every step through the whole list.
+    auto& d = open();
+    d.show();
+    const auto readToTheEnd = [&] {
+        QApplication::processEvents();
+        for (QListWidget* list : {d.List1, d.List2}) {
+            list->scrollToBottom();
+            list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        }
+        QApplication::processEvents();
+    };
+    const auto expectFirstRowsShown = [&] {
+        QApplication::processEvents();
+        for (QListWidget* list : {d.List1, d.List2}) {
+            SCOPED_TRACE(d.Combo1->currentText().toStdString() + " " + list->objectName().toStdString());
+            EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+            EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+            EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0);
+        }
+    };
+
+    choose(d.Combo3, "幻獣星座");
+    choose(d.Combo1, item(19));
+    readToTheEnd();
+    ASSERT_GT(d.List1->verticalScrollBar()->value(), 0);
+    choose(d.Combo1, item(18));
+    expectFirstRowsShown();
+
+    choose(d.Combo3, "全て");
+    for (int i = 1; i < d.Combo1->count(); ++i) {
+        readToTheEnd();
+        d.Combo1->setCurrentIndex(i);
+        expectFirstRowsShown();
+    }
 }
 
 TEST_F(ListsTest, TextThatIsNoKeyLeavesBothListsEmpty)

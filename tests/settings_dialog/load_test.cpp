@@ -2,11 +2,17 @@
 #include "dialog_fixture.h"
 
 #include "settings_dialog/constellation_notes.h"
+#include "support/gif_file.h"
+#include "support/large_files.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace dialogtest;
 using settings_dialog::ListItem;
@@ -15,6 +21,16 @@ namespace {
 
 const QString kZodiac = QStringLiteral("黄道十二星座");
 const QString kHeroes = QStringLiteral("英雄星座");
+
+// Lets the dialog's events run until `done` holds, for at most a minute: the
+// thumbnail of a large picture is made aside and comes in through them.
+bool processEventsUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
 
 QStringList zodiacItems()
 {
@@ -239,6 +255,44 @@ TEST_F(LoadTest, OverlongPictureLineIsSplitWhole)
     EXPECT_EQ(d.lbl_File_Name[1]->text(), "b.jpg");
 }
 
+TEST_F(LoadTest, OnlyTheFirstMebibyteOfTheFileCounts)
+{
+    // As in the show: the file counts as ending after its first MiB, so line
+    // 3 ("30") starting one byte before that point reads as "3", starting at
+    // it, as absent.
+    constexpr qint64 kMiB = 1024 * 1024;
+    const struct {
+        qint64 lineThreeAt;
+        const char* holdTime;
+    } cases[] = {{kMiB - 1, "3"}, {kMiB, "15"}};
+    for (const auto& c : cases) {
+        writeSettings("3\r\n" + QByteArray(c.lineThreeAt - 5, 'x') + "\r\n30\r\n");
+        const QStringList lines = linesOf(open());
+        EXPECT_EQ(lines[0], "3");
+        EXPECT_EQ(lines[2], c.holdTime) << "line 3 at " << c.lineThreeAt;
+    }
+}
+
+using LoadDeathTest = DialogTest;
+
+TEST_F(LoadDeathTest, AGigabyteFileOpensWithinLittleMemory)
+{
+    // Three lines, then a gigabyte of NUL bytes.
+    ASSERT_TRUE(testsupport::writeSparseFile(settingsPath(), "3\r\nFalse\r\n30\r\n", 1LL << 30));
+    EXPECT_EXIT(
+        {
+            if (!testsupport::limitMemoryGrowth(256 << 20))
+                std::exit(2);
+            const QStringList lines = linesOf(open());
+            QStringList expected = initialLines();
+            expected[0] = "3";
+            expected[1] = "False";
+            expected[2] = "30";
+            std::exit(lines == expected ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(LoadTest, FourteenthLineStopsReadingButTheSlotsAreStillShown)
 {
     const QString picture = dir.filePath("sky.bmp");
@@ -295,4 +349,45 @@ TEST_F(LoadTest, SlotsShowThumbnailTooltipAndName)
     const QImage thumb = d.Image2[0]->picture();
     EXPECT_EQ(thumb.size(), d.Image2[0]->contentsRect().size());
     EXPECT_EQ(thumb.pixelColor(thumb.width() / 2, thumb.height() / 2), QColor(255, 0, 0));
+}
+
+TEST_F(LoadTest, ThumbnailsOfLargePicturesAreMadeAsideAndShownWhenReady)
+{
+    // Pictures of 2200 x 1100 pixels, more than the dialog decodes at once:
+    // it opens without their thumbnails and shows each once it is made,
+    // unless the slot has been changed meanwhile.
+    const QString halves = dir.filePath("halves.gif");
+    const QString green = dir.filePath("green.gif");
+    const std::vector<QRgb> palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0)};
+    ASSERT_TRUE(testsupport::writeGif(halves, 2200, 1100, palette, [](int x, int) { return x < 1100 ? 1 : 2; }));
+    ASSERT_TRUE(testsupport::writeGif(green, 2200, 1100, palette, [](int, int) { return 3; }));
+    QStringList file = initialLines();
+    file[12] = QStringList{halves, green, halves, halves, green, halves}.join('\t');
+    writeSettings(file);
+    auto& d = open();
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_FALSE(d.Image2[i]->hasPicture()) << i;
+        EXPECT_EQ(d.lbl_File_Name[i]->text(), i == 1 || i == 4 ? "green.gif" : "halves.gif");
+    }
+
+    d.show();
+    d.Command8->click();
+    d.Image2_DblClick(2);
+    d.Command7->click();  // Clear, before the thumbnail is in
+
+    ASSERT_TRUE(processEventsUntil([&d] {
+        for (int i : {0, 1, 3, 4, 5})
+            if (!d.Image2[i]->hasPicture())
+                return false;
+        return true;
+    }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(d.Image2[2]->hasPicture());
+
+    const QImage thumb = d.Image2[0]->picture();
+    EXPECT_EQ(thumb.size(), d.Image2[0]->contentsRect().size());
+    EXPECT_EQ(thumb.pixelColor(thumb.width() / 4, thumb.height() / 2), QColor(255, 0, 0));
+    EXPECT_EQ(thumb.pixelColor(thumb.width() * 3 / 4, thumb.height() / 2), QColor(0, 0, 255));
+    const QImage greenThumb = d.Image2[4]->picture();
+    EXPECT_EQ(greenThumb.pixelColor(greenThumb.width() / 2, greenThumb.height() / 2), QColor(0, 255, 0));
 }

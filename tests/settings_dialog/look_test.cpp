@@ -5,11 +5,16 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 using namespace dialogtest;
 
@@ -35,6 +40,58 @@ QRect captionOf(const QGroupBox& frame)
 {
     const QFontMetrics metrics(frame.font());
     return QRect(6, 0, metrics.horizontalAdvance(frame.title()) + 4, metrics.height());
+}
+
+// A list shows whole rows: the rows' area is a whole number of rows, and no
+// more than the part of a row is left blank below them.
+void expectWholeRows(QListWidget& list)
+{
+    ASSERT_GT(list.count(), 0);
+    const int row = list.sizeHintForRow(0);
+    const int shown = list.viewport()->height();
+    EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
+    int room = list.contentsRect().height();
+    if (list.horizontalScrollBar()->isVisible())
+        room -= list.horizontalScrollBar()->height();
+    EXPECT_LT(room - shown, row);
+}
+
+// The mean grey of a scroll bar's thumb and of the rest of its track, as the
+// bar paints them (the borders of both left out).
+struct ThumbAndTrack {
+    double thumb;
+    double track;
+};
+
+ThumbAndTrack thumbAndTrack(QScrollBar& bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    const QRect thumb = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    const QRect groove = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+    const QImage shot = bar.grab().toImage();
+    double sum[2] = {0, 0};
+    int count[2] = {0, 0};
+    for (int y = groove.top() + 2; y <= groove.bottom() - 2; ++y) {
+        if (y >= thumb.top() - 1 && y <= thumb.top() + 1)
+            continue;  // the thumb's edges
+        if (y >= thumb.bottom() - 1 && y <= thumb.bottom() + 1)
+            continue;
+        const int part = thumb.contains(groove.center().x(), y) ? 0 : 1;
+        for (int x = groove.left() + 3; x <= groove.right() - 3; ++x) {
+            sum[part] += qGray(shot.pixel(x, y));
+            ++count[part];
+        }
+    }
+    return {count[0] ? sum[0] / count[0] : -1, count[1] ? sum[1] / count[1] : -1};
 }
 
 } // namespace
@@ -94,16 +151,55 @@ TEST_F(LookTest, NotesListsShowWholeRowsOnly)
         QApplication::processEvents();
         for (QListWidget* list : {d.List1, d.List2}) {
             SCOPED_TRACE(d.Combo1->itemText(i).toStdString() + " " + list->objectName().toStdString());
-            ASSERT_GT(list->count(), 0);
-            const int row = list->sizeHintForRow(0);
-            const int shown = list->viewport()->height();
-            EXPECT_EQ(shown % row, 0) << shown << " pixels for rows of " << row;
-            int room = list->contentsRect().height();
-            if (list->horizontalScrollBar()->isVisible())
-                room -= list->horizontalScrollBar()->height();
-            EXPECT_LT(room - shown, row) << "no more than the part of a row is left blank";
+            expectWholeRows(*list);
         }
     }
+}
+
+TEST_F(LookTest, TheChoosersFileListShowsWholeRowsOnly)
+{
+    const QString pictures = dir.filePath("pics");
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    for (int i = 0; i < 20; ++i) {
+        QFile file(pictures + QStringLiteral("/sky%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    d.Image2_DblClick(0);
+    d.Dir1->setPath(pictures);
+    QApplication::processEvents();
+    ASSERT_EQ(d.File1->count(), 20);
+    expectWholeRows(*d.File1);
+}
+
+TEST_F(LookTest, TheNotesListsThumbStandsOutFromItsTrackWhereverItIs)
+{
+    // Monoceros, the first of the fantastic beasts, has nine astronomy rows
+    // and six show: the thumb, two thirds of the track, is at the top; one
+    // wheel step shows the last rows and moves it to the bottom. Either way
+    // it is the dark part of the track, not the light one.
+    QStringList lines = initialLines();
+    lines[10] = "2";
+    writeSettings(lines);
+    auto& d = open();
+    d.show();
+    QApplication::processEvents();
+    QScrollBar& bar = *d.List2->verticalScrollBar();
+    ASSERT_TRUE(bar.isVisible());
+    ASSERT_EQ(bar.value(), 0);
+    ThumbAndTrack looks = thumbAndTrack(bar);
+    EXPECT_LT(looks.thumb, looks.track - 24) << "thumb " << looks.thumb << ", track " << looks.track;
+
+    QWheelEvent wheel(QPointF(10, 10), d.List2->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(d.List2->viewport(), &wheel);
+    QApplication::processEvents();
+    ASSERT_EQ(bar.value(), bar.maximum());
+    looks = thumbAndTrack(bar);
+    EXPECT_LT(looks.thumb, looks.track - 24) << "thumb " << looks.thumb << ", track " << looks.track;
 }
 
 TEST_F(LookTest, TheLongConstellationListOpensAsAScrollingListOfSixteenRows)
@@ -122,6 +218,83 @@ TEST_F(LookTest, TheLongConstellationListOpensAsAScrollingListOfSixteenRows)
     // It opens below the list, not over the screen.
     EXPECT_GE(view->window()->geometry().top(), d.Combo1->mapToGlobal(QPoint(0, 0)).y());
     d.Combo1->hidePopup();
+}
+
+TEST_F(LookTest, ALongConstellationNameEndsWithAnEllipsisAndOpensInFull)
+{
+    auto& d = open();
+    d.show();
+    const int boxWidth = d.Combo1->width();
+    const QString longest = QStringLiteral("その他星座 南三角座 (Triangulum Australe)");
+    for (const char* category : {"その他星座", "全て"}) {
+        SCOPED_TRACE(category);
+        d.Combo3->setCurrentIndex(d.Combo3->findText(QString::fromUtf8(category)));
+        d.Combo1->setCurrentIndex(d.Combo1->findText(longest));
+        ASSERT_EQ(d.Combo1->currentText(), longest);
+
+        // Closed, the box keeps its width and cuts the name with "…".
+        EXPECT_EQ(d.Combo1->width(), boxWidth);
+        const QString shown = d.Combo1->shownText();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_TRUE(longest.startsWith(shown.chopped(1))) << shown.toStdString();
+
+        // Open, every entry shows whole.
+        d.Combo1->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = d.Combo1->view();
+        ASSERT_TRUE(view->isVisible());
+        EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0));
+        EXPECT_GE(view->viewport()->width(), QFontMetrics(view->font()).horizontalAdvance(longest));
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        d.Combo1->hidePopup();
+    }
+
+    // A name that fits shows whole, and its list opens as wide as the box.
+    d.Combo3->setCurrentIndex(d.Combo3->findText(QStringLiteral("海生星座")));
+    EXPECT_EQ(d.Combo1->shownText(), d.Combo1->currentText());
+    d.Combo1->showPopup();
+    QApplication::processEvents();
+    EXPECT_EQ(d.Combo1->view()->window()->width(), boxWidth);
+    d.Combo1->hidePopup();
+}
+
+TEST_F(LookTest, ThePanelsHintShowsItsThreeLinesWhole)
+{
+    auto& d = open();
+    d.show();
+    d.Option5[7]->click();
+    d.Command8->click();
+    QApplication::processEvents();
+    settings_dialog::WrappedLabel& hint = *d.Label14;
+    const QStringList lines = hint.shownLines();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.join(QString()), hint.text());
+
+    // The rows of red ink of the last line, as the label paints it and as
+    // the line looks on its own: none of them is lost at the bottom edge.
+    const auto inkRows = [](const QImage& image, int from) {
+        int rows = 0;
+        for (int y = from; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = 0; x < image.width() && !ink; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                ink = c.red() - c.green() > 80;
+            }
+            rows += ink;
+        }
+        return rows;
+    };
+    const QImage painted = hint.grab().toImage();
+    QImage alone(painted.width(), 3 * QFontMetrics(hint.font()).height(), QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    {
+        QPainter painter(&alone);
+        painter.setFont(hint.font());
+        painter.setPen(Qt::red);
+        painter.drawText(alone.rect(), Qt::AlignLeft | Qt::AlignTop, lines.last());
+    }
+    EXPECT_GT(inkRows(alone, 0), 4);
+    EXPECT_EQ(inkRows(painted, 2 * hint.linePitch()), inkRows(alone, 0));
 }
 
 TEST_F(LookTest, TheNotesCaptionGreysOutWithTheOtherCaptions)

@@ -1,7 +1,10 @@
 #include "show_fixture.h"
+#include "support/gif_file.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace showtest;
@@ -39,6 +42,16 @@ QImage filled(int w, int h, QImage::Format format = QImage::Format_RGB32)
     QImage image(w, h, format);
     image.fill(Qt::red);
     return image;
+}
+
+// A GIF of 2200 x 1100 pixels, more than the show decodes on its event
+// thread: its left 50 columns red, the rest blue.
+QString writeLargeGif(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(testsupport::writeGif(path, 2200, 1100, {qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 0, 255)},
+                                      [](int x, int) { return x < 50 ? 1 : 2; }));
+    return path;
 }
 
 } // namespace
@@ -121,6 +134,61 @@ TEST_F(BackgroundTest, APictureLargerThanTheWindowIsKeptOnlyWhereTheWindowShowsI
     ASSERT_EQ(shown.size(), QSize(100, 80));
     for (const QPoint p : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 79), QPoint(99, 79), QPoint(42, 17)})
         EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, sky.pixel(p) & 0xFFFFFF) << p.x() << "," << p.y();
+}
+
+TEST_F(BackgroundTest, EachSlotsPictureIsDecodedOnceForTheWindowSize)
+{
+    QTemporaryDir dir;
+    const QString path = writePicture(dir, QStringLiteral("sky.bmp"), filled(40, 30));
+    settings.BackgroundFile[0] = path;
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    w.Scene_Setting();
+    ASSERT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::red));
+
+    // The slot's next turn shows the picture as it was decoded, though the
+    // file has changed since.
+    QImage blue(60, 50, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(path, "BMP"));
+    for (int k = 0; k < 6; ++k)
+        w.Scene_Setting();
+    EXPECT_EQ(w.form().picture().size(), QSize(40, 30));
+    EXPECT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::red));
+
+    // Another window size shows another part: the picture is decoded anew.
+    w.form().setSize(50 * 15, 40 * 15);
+    for (int k = 0; k < 6; ++k)
+        w.Scene_Setting();
+    EXPECT_EQ(w.form().picture().size(), QSize(50, 40));
+    EXPECT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::blue));
+}
+
+TEST_F(BackgroundTest, ALargePictureIsDecodedAsideWhileKeysAreAnswered)
+{
+    // The tick that starts a constellation returns at once while its large
+    // picture is decoded aside; a key meanwhile ends the show.
+    QTemporaryDir dir;
+    settings.BackgroundFile[0] = writeLargeGif(dir, QStringLiteral("large.gif"));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    ASSERT_TRUE(scheduler.runNext());
+    EXPECT_FALSE(w.TimerN(1).armed()) << "the scene waits for its picture";
+    EXPECT_TRUE(w.TimerN(0).armed());
+    w.Form_KeyPress('a');
+    EXPECT_TRUE(w.ended());
+
+    // Left alone, the show starts the constellation once the picture is in,
+    // with the part of it that the window shows.
+    shell::FrmStar& again = open(100 * 15, 80 * 15);
+    const QDeadlineTimer deadline(60000);
+    while (!again.TimerN(1).armed() && !deadline.hasExpired()) {
+        ASSERT_TRUE(scheduler.runNext());
+        QThread::msleep(1);
+    }
+    ASSERT_TRUE(again.TimerN(1).armed());
+    const QImage& shown = again.form().picture();
+    ASSERT_EQ(shown.size(), QSize(100, 80));
+    EXPECT_EQ(shown.pixelColor(49, 79), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(50, 0), QColor(Qt::blue));
 }
 
 TEST(BackgroundPicture, OversizedPicturesAreRefused)

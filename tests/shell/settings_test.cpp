@@ -1,4 +1,5 @@
 #include "shell/settings.h"
+#include "support/large_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -349,6 +350,50 @@ TEST(SettingsReader, BadInputNeverBreaksTheRules)
     expectSame(bad, defaults());
 }
 
+TEST(SettingsReader, OnlyTheFirstMebibyteOfTheFileCounts)
+{
+    // The file counts as ending after its first MiB: line 3 ("30") starting
+    // one byte before that point reads as "3", starting at it, as absent.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Velmora.vyk");
+    constexpr qint64 kMiB = 1024 * 1024;
+    const struct {
+        qint64 lineThreeAt;
+        std::int16_t drawTime;
+    } cases[] = {{kMiB - 1, 300}, {kMiB, 700}};
+    for (const auto& c : cases) {
+        const QByteArray lineTwo(c.lineThreeAt - 5, 'x');  // after "3" CR LF, before CR LF
+        ASSERT_TRUE(writeAll(path, "3\r\n" + lineTwo + "\r\n30\r\n"));
+        SaverSettings s = defaults();
+        ASSERT_TRUE(shell::ReadSettingsFile(path, s));
+        EXPECT_EQ(s.StarSpeed, 3);
+        EXPECT_EQ(s.DrawTime, c.drawTime) << "line 3 at " << c.lineThreeAt;
+    }
+}
+
+TEST(SettingsReaderDeathTest, AGigabyteFileIsReadWithinLittleMemory)
+{
+    // Three lines, then a gigabyte of NUL bytes: the fourth line would be
+    // all the rest. Read with little memory to spare, the file still gives
+    // its three settings.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("Velmora.vyk");
+    ASSERT_TRUE(testsupport::writeSparseFile(path, "3\r\nFalse\r\n30\r\n", 1LL << 30));
+    EXPECT_EXIT(
+        {
+            if (!testsupport::limitMemoryGrowth(256 << 20))
+                std::exit(2);
+            SaverSettings s = defaults();
+            const bool read = shell::ReadSettingsFile(path, s);
+            const bool asWritten = s.StarSpeed == 3 && !s.GuidanceOn && s.DrawTime == 3000
+                && s.StarColor == defaults().StarColor;
+            std::exit(read && asWritten ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(SettingsReader, AByteOrderMarkBeforeLineOneIsIgnored)
 {
     SaverSettings expected = defaults();
@@ -516,6 +561,32 @@ TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(readAll(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Velmora.vyk"})
         << "no temporary file left behind";
+}
+
+TEST(SettingsWriter, LeftoversOfKilledSavesAreRemovedAndNothingElse)
+{
+    // A save killed before its rename leaves its new content under the
+    // settings file's name, a dot and six letters. The next save removes
+    // such plain files, and no file, folder or link of any other name.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    const QStringList leftovers{"Velmora.vyk.GQzSgW", "Velmora.vyk.abcdef"};
+    const QStringList others{"Velmora.vyk.GQzSg",  "Velmora.vyk.GQzSgWx", "Velmora.vyk.GQzSg1",
+                             "Velmora.vyk.bak",    "velmora.vyk.GQzSgW",  "Other.vyk.GQzSgW",
+                             "Velmora.vyk~",       "kept.txt"};
+    for (const QString& name : leftovers + others)
+        ASSERT_TRUE(writeAll(dir.filePath(name), "2\r\nTr"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Velmora.vyk.Folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("kept.txt"), dir.filePath("Velmora.vyk.Linked")));
+
+    ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
+    QStringList expected = others + QStringList{"Velmora.vyk", "Velmora.vyk.Folder", "Velmora.vyk.Linked"};
+    expected.sort();
+    const QStringList entries = QDir(dir.path()).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    EXPECT_EQ(entries.join(' ').toStdString(), expected.join(' ').toStdString());
+    EXPECT_EQ(readAll(dir.filePath("kept.txt")), "2\r\nTr");
 }
 
 TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)

@@ -73,9 +73,9 @@ TEST(FileNames, AFolderListsAndOpensEveryFileWhateverItsName)
     for (const QString& name : files) {
         const QString path = dir.path() + '/' + name;
         EXPECT_TRUE(tk::isPlainFile(path));
-        const auto file = tk::openForReading(path);
-        ASSERT_NE(file, nullptr);
-        EXPECT_EQ(file->readAll(), tk::bytesFromText(name));  // each file holds its own name
+        QFile file;
+        ASSERT_TRUE(tk::openForReading(file, path));
+        EXPECT_EQ(file.readAll(), tk::bytesFromText(name));  // each file holds its own name
     }
 
     QStringList folders;
@@ -83,7 +83,8 @@ TEST(FileNames, AFolderListsAndOpensEveryFileWhateverItsName)
         folders << tk::readableName(name);
     EXPECT_EQ(folders, (QStringList{"folder.jpg", "写真"}));
     EXPECT_TRUE(tk::listFolder(dir.filePath("missing"), tk::EntryKind::Files).isEmpty());
-    EXPECT_EQ(tk::openForReading(dir.filePath("missing")), nullptr);
+    QFile missing;
+    EXPECT_FALSE(tk::openForReading(missing, dir.filePath("missing")));
 }
 
 } // namespace

@@ -139,6 +139,10 @@ TEST(RuntimeLines, SplitEndsLinesAtCrOrCrLfOnly)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(tk::SplitLinesCrLf(QString::fromUtf8(c.text)), c.lines);
     }
+    // Splitting stops once enough lines are in.
+    EXPECT_EQ(tk::SplitLinesCrLf("a\rb\r\nc", 2), (QStringList{"a", "b"}));
+    EXPECT_EQ(tk::SplitLinesCrLf("a\rb", 2), (QStringList{"a", "b"}));
+    EXPECT_TRUE(tk::SplitLinesCrLf("a\rb", 0).isEmpty());
 }
 
 TEST(RuntimeLines, JoinEndsEveryLineWithCrLfAndRoundTrips)

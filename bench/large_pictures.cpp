@@ -1,0 +1,126 @@
+// What the largest background picture the program takes, a GIF of 16384 x
+// 4096 pixels (64 megapixels), costs the show at 1920 x 1080 and the settings
+// dialog with such a picture in each of its six slots.
+
+#include "settings_dialog/frm_prop.h"
+#include "support/full_hd_show.h"
+#include "tests/support/gif_file.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+// A night sky: a gradient of 256 blues with a little noise, as a scan or a
+// rendered panorama gives it. Six copies under their own names, written once
+// for the whole run.
+const QString& skyGif(int copy)
+{
+    static QTemporaryDir dir;
+    static const QStringList paths = [] {
+        std::vector<QRgb> palette;
+        for (int i = 0; i < 256; ++i)
+            palette.push_back(qRgb(i / 8, i / 4, 64 + i * 3 / 4));
+        const QString first = dir.filePath(QStringLiteral("sky0.gif"));
+        const bool written = testsupport::writeGif(first, 16384, 4096, palette, [](int x, int y) {
+            const unsigned noise = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+            return std::min(255, y / 16 + static_cast<int>((noise >> 13) & 3));
+        });
+        QStringList all{first};
+        for (int k = 1; k < 6; ++k) {
+            all << dir.filePath(QStringLiteral("sky%1.gif").arg(k));
+            QFile::copy(first, all.last());
+        }
+        return written ? all : QStringList();
+    }();
+    return paths.at(copy);
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// A new window whose six slots hold the sky: the first scene, timing the
+// longest tick on the event thread until it is laid (as long as a key may wait
+// then), and the scenes after it, which show the same picture again.
+void BM_ShowSceneWithGif16384x4096(benchmark::State& state)
+{
+    double longestTick = 0;
+    double firstScene = 0;
+    double laterScene = 0;
+    for (auto _ : state) {
+        tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};
+        shell::SaverSettings settings;
+        settings.BackgroundFile.fill(skyGif(0));
+        auto frm = bench_support::loadFullHdShow(settings, scheduler);
+
+        QElapsedTimer first;
+        first.start();
+        longestTick = 0;
+        while (!frm->TimerN(1).armed()) {
+            QElapsedTimer tick;
+            tick.start();
+            if (!scheduler.runNext())
+                break;
+            longestTick = std::max(longestTick, msSince(tick));
+            QThread::msleep(1);  // the real clock ticks no faster than the display
+        }
+        firstScene = msSince(first);
+
+        QElapsedTimer later;
+        later.start();
+        for (int k = 0; k < 6; ++k)
+            frm->Scene_Setting();
+        laterScene = msSince(later) / 6;
+    }
+    state.counters["longest_tick_ms"] = longestTick;
+    state.counters["first_scene_ms"] = firstScene;
+    state.counters["later_scene_ms"] = laterScene;
+}
+BENCHMARK(BM_ShowSceneWithGif16384x4096)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The dialog with the sky in its six slots, each slot under its own name:
+// how long it takes to open (its load, thumbnails included when they are
+// made there), and how long until every thumbnail is in.
+void BM_DialogOpenWithSixGifSlots(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString settingsPath = dir.filePath(QStringLiteral("Velmora.vyk"));
+    {
+        QStringList paths;
+        for (int k = 0; k < 6; ++k)
+            paths << skyGif(k);
+        QFile file(settingsPath);
+        file.open(QIODevice::WriteOnly);
+        file.write("2\r\nTrue\r\n7\r\n 49344 \r\nTrue\r\n12\r\nFalse\r\nTrue\r\nTrue\r\nTrue\r\n1\r\nTrue\r\n");
+        file.write(paths.join(QLatin1Char('\t')).toUtf8() + "\r\n");
+    }
+    double opened = 0;
+    double thumbnails = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        settings_dialog::frmProp dialog(settingsPath);
+        opened = msSince(timer);
+        const auto allIn = [&dialog] {
+            for (int k = 0; k < 6; ++k)
+                if (!dialog.Image2[static_cast<std::size_t>(k)]->hasPicture())
+                    return false;
+            return true;
+        };
+        while (!allIn() && timer.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        thumbnails = msSince(timer);
+    }
+    state.counters["open_ms"] = opened;
+    state.counters["all_thumbnails_ms"] = thumbnails;
+}
+BENCHMARK(BM_DialogOpenWithSixGifSlots)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
