@@ -347,8 +347,9 @@ TEST_F(ChooserTest, TheArrowKeysWalkThroughBadPicturesWithoutABox)
         SCOPED_TRACE(d.File1->fileName().toStdString());
         EXPECT_EQ(d.File1->currentRow(), static_cast<int>(i));
         EXPECT_EQ(previewSays(d).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(steps[i].says));
-        if (steps[i].shows)
+        if (steps[i].shows) {
             EXPECT_EQ(d.Image2[6]->picture().pixel(0, 0), steps[i].shows);
+        }
     }
     EXPECT_TRUE(messages.isEmpty());
 }

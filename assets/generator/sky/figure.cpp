@@ -18,8 +18,11 @@ namespace {
 using Point = std::complex<double>;
 
 constexpr int kInk = 40;               // painting pixels brighter than this belong to the figure
-constexpr double kMaxNudge = 100.0;        // pixels: the most the painting is bent anywhere
-constexpr double kMaxMatchNudge = 40.0;    // a star matched (not named) farther off is not pulled to it
+// Pixels: how far a star may be off its marker and still be pulled under it.
+// The painting bends so far only for a star whose name the story page shows
+// beside the marker; other stars pull it a little, so that it keeps its shape.
+constexpr double kMaxNudge = 100.0;
+constexpr double kMaxQuietNudge = 40.0;
 constexpr double kIdentityStiffness = 0.01;
 constexpr double kMatchStiffness = 0.4;
 
@@ -201,13 +204,15 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
                 fixed += p;
             fixed /= double(held.size());
         }
-        // The largest scale that keeps the figure (nearly) whole; where none
-        // does, the one that shows the most of it.
-        const double most = held.size() <= 1 ? 1.6 : 1.0;
-        const double whole = held.size() <= 1 ? 0.96 : 0.995;
+        // The largest scale that keeps the figure whole (held by one star it
+        // may grow to fill the picture), or else the one that keeps the most
+        // of it inside.
+        const bool oneStar = held.size() <= 1;
+        const double most = oneStar ? 1.6 : 1.0;
+        const double least = oneStar ? 0.35 : 0.6;
         const double margin = 3.0;
         double bestK = most, bestInside = -1.0;
-        for (double trial = most; trial > 0.6 - 1e-9; trial -= 0.02) {
+        for (double trial = most; trial > least - 1e-9; trial -= 0.01) {
             std::size_t inside = 0;
             for (const Point& p : ink) {
                 const Point q = fixed + trial * (placed.toPicture((*toSky)(p)) - fixed);
@@ -215,7 +220,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
                     ++inside;
             }
             const double fraction = double(inside) / double(ink.size());
-            if (fraction >= whole) {
+            if (fraction >= 0.99) {
                 bestK = trial;
                 break;
             }
@@ -237,7 +242,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             continue;
         const Point star = placed.toPicture(m.sky);
         const Point off = placed.problem.targets[std::size_t(m.marker)] - star;
-        if (std::abs(off) > (m.identity ? kMaxNudge : kMaxMatchNudge))
+        if (std::abs(off) > (m.captioned ? kMaxNudge : kMaxQuietNudge))
             continue;
         at.push_back(star);
         offset.push_back(off);

@@ -235,14 +235,14 @@ Similarity refine(const FitProblem& problem, Similarity fit, double tolerance, d
             usedTargets.insert(p.target);
             usedStars.insert(p.star);
             const FieldStar& star = problem.field[p.star];
-            found.push_back({int(p.target), star.star->hip, star.sky, false, p.distance});
+            found.push_back({int(p.target), star.star->hip, star.sky, false, false, p.distance});
             to.push_back(T[p.target]);
             from.push_back(star.sky);
             weights.push_back(star.weight / std::pow(std::max(1.0, p.distance / kSigma), 2));
         }
         for (const Identity& id : problem.identities) {
             const double d = std::abs(fit(id.sky) - T[std::size_t(id.marker)]);
-            found.push_back({id.marker, id.hip, id.sky, true, d});
+            found.push_back({id.marker, id.hip, id.sky, true, id.captioned, d});
             to.push_back(T[std::size_t(id.marker)]);
             from.push_back(id.sky);
             weights.push_back(id.hip ? 4.0 : 1.0);
@@ -359,6 +359,7 @@ FitProblem fitProblem(const player::ConstellationRecord& record, int pictureWidt
         bool atlas;
     };
     std::map<int, Named> named;
+    std::set<int> captionedStars;
     for (const player::MarkerCaption& caption : record.MarkerCaptions) {
         if (caption.marker < 0 || caption.marker >= markers)
             continue;
@@ -366,6 +367,7 @@ FitProblem fitProblem(const player::ConstellationRecord& record, int pictureWidt
         if (!object)
             continue;
         if (object->star) {
+            captionedStars.insert(caption.marker);
             if (const Star* star = sky.byDesignation(object->star))
                 named[caption.marker] = {star->ra, star->dec, star->hip, false};
         } else {
@@ -396,8 +398,10 @@ FitProblem fitProblem(const player::ConstellationRecord& record, int pictureWidt
         radius = std::max(radius, problem.tangent.distance(ra, dec));
     radius = std::min(radius * 1.5 + 8.0, 75.0);
 
-    for (const auto& [marker, n] : named)
-        problem.identities.push_back({marker, problem.tangent.project(n.ra, n.dec), n.hip, n.atlas});
+    for (const auto& [marker, n] : named) {
+        problem.identities.push_back(
+            {marker, problem.tangent.project(n.ra, n.dec), n.hip, n.atlas, captionedStars.contains(marker)});
+    }
 
     for (const Star& star : sky.stars()) {
         if (star.mag > kFaintest || problem.tangent.distance(star.ra, star.dec) > radius)
@@ -455,7 +459,8 @@ SkyFit fitSky(const FitProblem& problem, double fillScale)
         fit.toPicture = s;
         fit.placement = Placement::OneStar;
         for (const Identity& id : problem.identities)
-            fit.matches.push_back({id.marker, id.hip, id.sky, true, std::abs(s(id.sky) - T[std::size_t(id.marker)])});
+            fit.matches.push_back(
+                {id.marker, id.hip, id.sky, true, id.captioned, std::abs(s(id.sky) - T[std::size_t(id.marker)])});
     } else {
         double best = -1e18;
         for (const Similarity& start : starts) {

@@ -36,6 +36,7 @@ struct Identity {
     std::complex<double> sky;  // projected place
     int hip = 0;               // 0 for a cluster, nebula or galaxy
     bool fromAtlas = false;    // from our star atlas rather than a caption
+    bool captioned = false;    // the story page names a star beside this marker
 };
 
 // A catalogue star around the figure.
@@ -70,8 +71,9 @@ struct Match {
     int marker = 0;
     int hip = 0;  // 0 for a cluster or galaxy
     std::complex<double> sky;
-    bool identity = false;
-    double distance = 0.0;  // pixels between the marker's centre and the star under the fit
+    bool identity = false;   // named by a caption or our atlas
+    bool captioned = false;  // named by the caption the story page shows beside it
+    double distance = 0.0;   // pixels between the marker's centre and the star under the fit
 };
 
 struct SkyFit {
