@@ -40,7 +40,7 @@ namespace {
 picgen::Transparency transparency(const assets::PictureInfo& info)
 {
     switch (info.kind) {
-    case assets::PictureKind::Outline: return {info.twoColour ? 128 : 96, 255};
+    case assets::PictureKind::Outline: return {info.twoColour ? 128 : 250, info.twoColour ? 255 : 40};
     case assets::PictureKind::Reduced: return {110, 255};
     case assets::PictureKind::Title:
     case assets::PictureKind::GroupTitle: return {110, 24};

@@ -3,7 +3,8 @@
 // edges are found after a light blur, which keeps the contour and the
 // inner strokes (folds, feathers, faces) and drops the painting's grain;
 // specks too small to be a stroke are dropped too. The five pictures of
-// 256 colours keep the painting's shading, dimmed, under the lines.
+// 256 colours keep the painting's shading, dimmed and screened, under the
+// lines.
 
 #include "assets/generator/paint_util.h"
 #include "assets/generator/painters.h"
@@ -16,6 +17,7 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace picgen {
@@ -95,9 +97,11 @@ QImage paintOutline(const assets::PictureInfo& info, const sky::PlacedFigure& fi
             if (line[x]) {
                 out[x] = qRgba(255, 255, 255, 255);
             } else if (shaded && grey[x] > kShadeFloor) {
-                // A cool, dim grey that lets the lines lead.
+                // A cool, dim grey, laid as a fine screen (its alpha sets how
+                // many of its pixels the picture keeps), so that the lines
+                // lead and the figure lines drawn beneath show through.
                 const int g = grey[x];
-                out[x] = qRgba(g * 30 / 100, g * 31 / 100, g * 38 / 100, 255);
+                out[x] = qRgba(g * 30 / 100, g * 31 / 100, g * 38 / 100, std::min(255, 60 + g / 2));
             }
         }
     }
