@@ -26,8 +26,7 @@ constexpr double kMaxQuietNudge = 40.0;
 constexpr double kIdentityStiffness = 0.01;
 constexpr double kMatchStiffness = 0.4;
 
-// An affine map of the plane, as complex arithmetic on its two columns:
-// p -> m * (x, y) + t.
+// An affine map of the plane: p -> m p + t.
 struct Affine {
     double m[2][2] = {{1, 0}, {0, 1}};
     double t[2] = {0, 0};
