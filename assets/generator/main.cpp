@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -54,6 +55,56 @@ void fail(const QString& message)
 {
     std::fprintf(stderr, "velmora_picture_generator: %s\n", qPrintable(message));
 }
+
+// Failures reported from several threads; each is printed as it comes.
+class Failures {
+public:
+    void add(const QString& message)
+    {
+        const std::lock_guard guard(lock_);
+        fail(message);
+        any_ = true;
+    }
+    bool any()
+    {
+        const std::lock_guard guard(lock_);
+        return any_;
+    }
+
+private:
+    std::mutex lock_;
+    bool any_ = false;
+};
+
+// Runs work(0) to work(count - 1) on up to `threads` threads (at least
+// one), each taking the next index as it comes free; join() waits for all.
+class ParallelRun {
+public:
+    ParallelRun(std::size_t count, unsigned threads, std::function<void(std::size_t)> work)
+        : count_(count), work_(std::move(work))
+    {
+        for (unsigned t = 0; t < std::max(1u, threads); ++t) {
+            workers_.emplace_back([this] {
+                for (std::size_t i = next_++; i < count_; i = next_++)
+                    work_(i);
+            });
+        }
+    }
+    ~ParallelRun() { join(); }
+    void join()
+    {
+        for (std::thread& worker : workers_) {
+            if (worker.joinable())
+                worker.join();
+        }
+    }
+
+private:
+    std::size_t count_;
+    std::function<void(std::size_t)> work_;
+    std::atomic<std::size_t> next_{0};
+    std::vector<std::thread> workers_;
+};
 
 // One line a constellation: how its painting was placed and how well its
 // targets stand on catalogue stars.
@@ -110,38 +161,25 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::span<const assets::PictureInfo> pictures = assets::showPictures();
+    Failures failures;
     std::vector<picgen::sky::PlacedFigure> figures(80);
-    {
-        std::atomic<int> next{1};
-        std::atomic<bool> placed{true};
-        std::mutex lock;
-        auto work = [&] {
-            for (int number = next++; number <= 80; number = next++) {
-                const player::ConstellationRecord* record = catalogue::findRecord(number);
-                const auto outline = std::find_if(pictures.begin(), pictures.end(), [&](const auto& info) {
-                    return info.kind == assets::PictureKind::Outline && info.number == number;
-                });
-                QString why = QStringLiteral("no record or outline picture of constellation %1").arg(number);
-                std::optional<picgen::sky::PlacedFigure> figure;
-                if (record && outline != pictures.end())
-                    figure = picgen::sky::placeFigure(*record, outline->width, outline->height, *sky, &why);
-                if (!figure) {
-                    const std::lock_guard guard(lock);
-                    fail(why);
-                    placed = false;
-                    continue;
-                }
-                figures[static_cast<std::size_t>(number - 1)] = std::move(*figure);
-            }
-        };
-        std::vector<std::thread> workers;
-        for (unsigned t = 0; t < std::max(1u, std::thread::hardware_concurrency()); ++t)
-            workers.emplace_back(work);
-        for (std::thread& worker : workers)
-            worker.join();
-        if (!placed)
-            return 1;
-    }
+    ParallelRun(figures.size(), std::thread::hardware_concurrency(), [&](std::size_t i) {
+        const int number = int(i) + 1;
+        const player::ConstellationRecord* record = catalogue::findRecord(number);
+        const auto outline = std::find_if(pictures.begin(), pictures.end(), [&](const auto& info) {
+            return info.kind == assets::PictureKind::Outline && info.number == number;
+        });
+        QString why = QStringLiteral("no record or outline picture of constellation %1").arg(number);
+        std::optional<picgen::sky::PlacedFigure> figure;
+        if (record && outline != pictures.end())
+            figure = picgen::sky::placeFigure(*record, outline->width, outline->height, *sky, &why);
+        if (figure)
+            figures[i] = std::move(*figure);
+        else
+            failures.add(why);
+    }).join();
+    if (failures.any())
+        return 1;
     if (!writeFitReport(out.filePath(QStringLiteral("figure_fit.tsv")), figures))
         return 1;
     for (picgen::sky::PlacedFigure& figure : figures)
@@ -153,8 +191,6 @@ int main(int argc, char** argv)
     std::vector<const assets::PictureInfo*> sketches, others;
     for (const assets::PictureInfo& info : pictures)
         (info.kind == assets::PictureKind::Outline ? sketches : others).push_back(&info);
-    std::atomic<bool> ok{true};
-    std::mutex errorLock;
     auto draw = [&](const assets::PictureInfo& info) {
         const QImage image = picgen::paintPicture(info, figures);
         const QString path = out.filePath(QStringLiteral("pictures/") + assets::pictureFileName(info));
@@ -166,26 +202,15 @@ int main(int argc, char** argv)
                              info.twoColour ? picgen::GifColours::TwoColour : picgen::GifColours::Palette256,
                              transparency(info), &error);
         }
-        if (!error.isEmpty()) {
-            const std::lock_guard lock(errorLock);
-            fail(error);
-            ok = false;
-        }
+        if (!error.isEmpty())
+            failures.add(error);
     };
-    std::atomic<std::size_t> nextSketch{0};
-    auto sketchWork = [&] {
-        for (std::size_t i = nextSketch++; i < sketches.size(); i = nextSketch++)
-            draw(*sketches[i]);
-    };
-    const unsigned threads = std::max(1u, std::min(6u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t)
-        workers.emplace_back(sketchWork);
+    ParallelRun sketching(sketches.size(), std::min(6u, std::thread::hardware_concurrency()),
+                          [&](std::size_t i) { draw(*sketches[i]); });
     for (const assets::PictureInfo* info : others)
         draw(*info);
-    for (std::thread& worker : workers)
-        worker.join();
-    if (!ok)
+    sketching.join();
+    if (failures.any())
         return 1;
 
     const QString iconPath = out.filePath(QStringLiteral("icon.png"));

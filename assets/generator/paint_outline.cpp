@@ -30,7 +30,6 @@ constexpr double kEdgeHigh = 90.0;
 constexpr int kSmallestStroke = 12;  // pixels of a connected stroke worth keeping
 constexpr int kShadeFloor = 24;      // painting grey below which the sky shows through
 
-constexpr double kMarkerFontPixels = 16.0;  // the markers' 12 pt
 constexpr double kClearMargin = 2.0;
 
 // An area to keep clear, with its margin, in whole pixels of a picture.
@@ -44,7 +43,7 @@ cv::Rect clearRect(const QRectF& area, cv::Size picture)
 
 std::vector<QRectF> captionAreas(const player::ConstellationRecord& record)
 {
-    const QFontMetricsF metrics(gothic(kMarkerFontPixels));
+    const QFontMetricsF metrics(gothic(sky::kMarkerPixels));
     std::vector<QRectF> areas;
     for (const player::MarkerCaption& caption : record.MarkerCaptions) {
         if (caption.marker < 0 || std::size_t(caption.marker) >= record.Targets.size())
@@ -57,7 +56,7 @@ std::vector<QRectF> captionAreas(const player::ConstellationRecord& record)
         // sign itself stays over its star and keeps the drawing around it.
         const double sign = metrics.horizontalAdvance(QStringLiteral("★"));
         const double width = metrics.horizontalAdvance(text);
-        areas.emplace_back(target.Dx / 15.0 + sign, target.Dy / 15.0, width - sign, kMarkerFontPixels);
+        areas.emplace_back(target.Dx / 15.0 + sign, target.Dy / 15.0, width - sign, sky::kMarkerPixels);
     }
     return areas;
 }

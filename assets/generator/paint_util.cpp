@@ -1,5 +1,7 @@
 #include "assets/generator/paint_util.h"
 
+#include "assets/generator/sky/fit.h"
+
 #include "catalogue/catalogue.h"
 #include "player/record.h"
 
@@ -217,7 +219,8 @@ QPainterPath starPath(const QPointF& centre, double outer, double inner, int poi
 
 QPointF markerCentre(const player::StarTarget& target)
 {
-    return {target.Dx / 15.0 + kMarkerSize / 2, target.Dy / 15.0 + kMarkerSize / 2};
+    const std::complex<double> centre = sky::markerCentre(target);
+    return {centre.real(), centre.imag()};
 }
 
 const player::ConstellationRecord* recordForFigure(const char* name, int index)

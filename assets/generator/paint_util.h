@@ -59,11 +59,8 @@ QPainterPath fitPath(const QPainterPath& path, const QRectF& box, double maxScal
 QPainterPath starPath(const QPointF& centre, double outer, double inner, int points = 5,
                       double rotation = 0.0);
 
-// The centre, in picture pixels, of the star marker that lands on `target`
-// (targets are twips from the picture's top-left corner to the marker's
-// top-left corner; a marker of the default size is 16 pixels square).
+// The centre, in picture pixels, of the star marker that lands on `target`.
 QPointF markerCentre(const player::StarTarget& target);
-constexpr double kMarkerSize = 16.0;
 
 // The record whose figure picture is the control `name`/`index`, or whose
 // number is `number`; nullptr when none is built in.

@@ -87,10 +87,8 @@ TEST(SkyCatalogue, EveryStarTheTablesNameIsInTheCatalogue)
     for (const char* star : picgen::sky::allCaptionStars())
         EXPECT_NE(sky().byDesignation(star), nullptr) << star;
     for (const picgen::sky::AtlasStar& entry : picgen::sky::allAtlasStars()) {
-        const std::string_view name(entry.star);
-        const picgen::sky::Star* star =
-            name.starts_with("HIP ") ? sky().byHip(std::atoi(entry.star + 4)) : sky().byDesignation(name);
-        EXPECT_NE(star, nullptr) << entry.number << " marker " << entry.marker << ": " << entry.star;
+        EXPECT_NE(sky().byName(entry.star), nullptr)
+            << entry.number << " marker " << entry.marker << ": " << entry.star;
         const player::ConstellationRecord* record = catalogue::findRecord(entry.number);
         ASSERT_NE(record, nullptr);
         EXPECT_LT(std::size_t(entry.marker), record->Targets.size()) << entry.number;

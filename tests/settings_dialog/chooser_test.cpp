@@ -40,6 +40,14 @@ QString saveGreenGif(const QString& path)
     return path;
 }
 
+// A file that holds `bytes` and nothing else.
+void saveBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 // A JPEG whose header claims 20000 x 20000 pixels: a small picture with the
 // size fields of its frame header rewritten.
 void saveHugeJpegHeader(const QString& path)
@@ -279,10 +287,7 @@ TEST_F(ChooserTest, FileInTheRootFolderGetsTwoSeparators)
 
 TEST_F(ChooserTest, PictureThatCannotBeLoadedKeepsThePreviewButStillFillsTheSlot)
 {
-    QFile broken(pictures + "/broken.jpg");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
+    saveBytes(pictures + "/broken.jpg", "not a picture");
     auto& d = openChooser(5);
     select(d.File1, "green.gif");
     const QImage shown = d.Image2[6]->picture();
@@ -316,14 +321,8 @@ TEST_F(ChooserTest, PictureTooLargeToDecodeIsRefusedInThePreview)
 TEST_F(ChooserTest, TheArrowKeysWalkThroughBadPicturesWithoutABox)
 {
     saveHugeJpegHeader(pictures + "/huge.jpg");
-    QFile broken(pictures + "/broken.gif");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("GIF89a, but nothing more");
-    broken.close();
-    QFile text(pictures + "/notes.bmp");
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("no picture at all");
-    text.close();
+    saveBytes(pictures + "/broken.gif", "GIF89a, but nothing more");
+    saveBytes(pictures + "/notes.bmp", "no picture at all");
     auto& d = openChooser(0);
     ASSERT_EQ(d.File1->fileNames(), (QStringList{"broken.gif", "green.gif", "huge.jpg", "notes.bmp", "red.bmp"}));
 
@@ -363,10 +362,7 @@ TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
     savePhoto(pictures + "/photo.jpg");
     saveHugeBmp(pictures + "/huge.bmp");
     saveHugeJpegHeader(pictures + "/lying.jpg");
-    QFile broken(pictures + "/broken.gif");
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("GIF89a, but nothing more");
-    broken.close();
+    saveBytes(pictures + "/broken.gif", "GIF89a, but nothing more");
 
     const struct {
         const char* name;

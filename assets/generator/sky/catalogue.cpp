@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -173,6 +174,16 @@ const Star* Catalogue::byDesignation(std::string_view designation) const
 {
     const auto found = hipOfDesignation_.find(std::string(designation));
     return found == hipOfDesignation_.end() ? nullptr : byHip(found->second);
+}
+
+const Star* Catalogue::byName(std::string_view name) const
+{
+    if (name.starts_with("HIP ")) {
+        int hip = 0;
+        const auto [end, failure] = std::from_chars(name.data() + 4, name.data() + name.size(), hip);
+        return failure == std::errc() && end == name.data() + name.size() ? byHip(hip) : nullptr;
+    }
+    return byDesignation(name);
 }
 
 bool Catalogue::designatedIn(int hip, std::string_view abbreviation) const

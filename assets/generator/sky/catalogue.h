@@ -55,6 +55,8 @@ public:
     const Star* byHip(int hip) const;
     // A designation as the sky culture writes it: "α_Ari", "γ2_Nor", "41_Ari".
     const Star* byDesignation(std::string_view designation) const;
+    // A designation, or a Hipparcos number written "HIP 12345".
+    const Star* byName(std::string_view name) const;
     // Whether the star carries a designation of the constellation with this
     // IAU abbreviation ("Ari").
     bool designatedIn(int hip, std::string_view abbreviation) const;

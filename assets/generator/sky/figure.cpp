@@ -210,11 +210,14 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         const double most = oneStar ? 1.6 : 1.0;
         const double least = oneStar ? 0.35 : 0.6;
         const double margin = 3.0;
+        std::vector<Point> fromFixed;
+        for (const Point& p : ink)
+            fromFixed.push_back(placed.toPicture((*toSky)(p)) - fixed);
         double bestK = most, bestInside = -1.0;
         for (double trial = most; trial > least - 1e-9; trial -= 0.01) {
             std::size_t inside = 0;
-            for (const Point& p : ink) {
-                const Point q = fixed + trial * (placed.toPicture((*toSky)(p)) - fixed);
+            for (const Point& d : fromFixed) {
+                const Point q = fixed + trial * d;
                 if (q.real() >= margin && q.imag() >= margin && q.real() <= width - margin && q.imag() <= height - margin)
                     ++inside;
             }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -25,13 +24,6 @@ constexpr double kFaintest = 6.0;        // magnitude of the faintest field star
 constexpr double kCandidateFaintest = 5.6;
 constexpr std::size_t kCandidates = 45;  // brightest stars that anchor hypotheses
 constexpr std::size_t kMaxPairs = 150;   // target pairs tried
-
-// The marker's centre in picture pixels: targets are the marker's top-left
-// corner in twips, and a marker of the default size is 16 pixels square.
-Point markerCentre(const player::StarTarget& target)
-{
-    return {target.Dx / 15.0 + 8.0, target.Dy / 15.0 + 8.0};
-}
 
 // Field stars in a grid over the tangent plane, for nearest-star lookups.
 class StarGrid {
@@ -284,6 +276,11 @@ double scoreOf(const FitProblem& problem, const Similarity& fit, double fillScal
 
 } // namespace
 
+std::complex<double> markerCentre(const player::StarTarget& target)
+{
+    return {target.Dx / 15.0 + kMarkerPixels / 2, target.Dy / 15.0 + kMarkerPixels / 2};
+}
+
 double Similarity::rotation() const
 {
     return std::arg(a) * 180.0 / std::numbers::pi;
@@ -377,8 +374,7 @@ FitProblem fitProblem(const player::ConstellationRecord& record, int pictureWidt
     for (const AtlasStar& entry : atlasStars(record.Number)) {
         if (entry.marker < 0 || entry.marker >= markers)
             continue;
-        const std::string_view name(entry.star);
-        const Star* star = name.starts_with("HIP ") ? sky.byHip(std::atoi(entry.star + 4)) : sky.byDesignation(name);
+        const Star* star = sky.byName(entry.star);
         if (!star)
             continue;
         std::erase_if(named, [&](const auto& n) { return n.second.hip == star->hip && !n.second.atlas; });

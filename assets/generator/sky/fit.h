@@ -17,9 +17,17 @@
 
 namespace player {
 struct ConstellationRecord;
+struct StarTarget;
 }
 
 namespace picgen::sky {
+
+// A star marker of the default size is 16 pixels square (its 12 pt "★").
+constexpr double kMarkerPixels = 16.0;
+
+// The centre, in picture pixels, of the marker that lands on `target`:
+// targets are the marker's top-left corner in twips from the picture's.
+std::complex<double> markerCentre(const player::StarTarget& target);
 
 // Carries projected sky coordinates (degrees) to picture pixels.
 struct Similarity {
