@@ -30,6 +30,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -116,14 +117,19 @@ bool writeFitReport(const QString& path, const std::vector<picgen::sky::PlacedFi
         return false;
     }
     QTextStream stream(&file);
-    stream << "number\tname\ttargets\twithin 10 px\tmedian px\tscale px/deg\tturn deg\tshrink\tplaced by\n";
+    stream << "number\tname\ttargets\twithin 10 px\tmedian px\tscale px/deg\tturn deg\tshrink\tshift px\tinside\tneighbours drawn\tplaced by\n";
     for (const picgen::sky::PlacedFigure& figure : figures) {
         const player::ConstellationRecord* record = catalogue::findRecord(figure.number);
+        std::string neighbours;
+        for (const std::string& n : figure.neighbours)
+            neighbours += (neighbours.empty() ? "" : " ") + n;
         stream << figure.number << '\t' << (record ? record->Name : "") << '\t' << figure.problem.targets.size()
                << '\t' << figure.fit.nearTargets << '\t' << QString::number(figure.fit.medianDistance, 'f', 1)
                << '\t' << QString::number(figure.toPicture.scale(), 'f', 1) << '\t'
                << QString::number(figure.toPicture.rotation(), 'f', 0) << '\t'
-               << QString::number(figure.shrink, 'f', 2) << '\t' << picgen::sky::placementName(figure.fit.placement)
+               << QString::number(figure.shrink, 'f', 2) << '\t' << QString::number(figure.shift.real(), 'f', 0) << ','
+               << QString::number(figure.shift.imag(), 'f', 0) << '\t' << QString::number(figure.inside, 'f', 2) << '\t'
+               << QString::fromStdString(neighbours) << '\t' << picgen::sky::placementName(figure.fit.placement)
                << '\n';
     }
     stream.flush();

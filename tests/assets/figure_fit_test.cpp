@@ -13,6 +13,9 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -181,6 +184,67 @@ TEST(Figures, NamedStarsLieUnderTheirMarkers)
             const Point marker = figure.problem.targets[std::size_t(caption.marker)];
             EXPECT_LT(std::abs(placed->second - marker), 4.0) << caption.text;
         }
+    }
+}
+
+// The constellations that a record holds without a record of their own are
+// drawn beside its figure; none that has a record of its own is.
+TEST(Figures, NeighboursWithoutARecordOfTheirOwnAreDrawn)
+{
+    std::set<std::string> ownPaintings;
+    for (int number = 1; number <= 80; ++number)
+        ownPaintings.insert(picgen::sky::figureSky(number).painting);
+    for (const auto& [number, figure] : placedFigures()) {
+        SCOPED_TRACE(number);
+        const auto drawn = picgen::sky::neighboursDrawn(number);
+        ASSERT_EQ(figure.neighbours.size(), drawn.size());
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(figure.neighbours[i], drawn[i]);
+            EXPECT_FALSE(ownPaintings.contains(drawn[i])) << drawn[i] << " has a record of its own";
+            EXPECT_NE(sky().painting(drawn[i]), nullptr) << drawn[i];
+        }
+    }
+    const std::map<int, std::string> expected{{11, "PsA"}, {18, "Equ"}, {19, "Lup"}, {39, "CVn"}, {65, "Pyx"}};
+    for (const auto& [number, neighbour] : expected) {
+        const auto drawn = picgen::sky::neighboursDrawn(number);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), neighbour), drawn.end()) << number << " " << neighbour;
+    }
+}
+
+// The wolf of Centaurus stands under the markers the record puts on its
+// stars: each lies on the painting (or a few pixels from it).
+TEST(Figures, TheWolfLiesUnderItsMarkers)
+{
+    const PlacedFigure& centaurus = placedFigures().at(19);
+    int wolfMarkers = 0;
+    for (const picgen::sky::AtlasStar& entry : picgen::sky::atlasStars(19)) {
+        if (!std::string_view(entry.star).ends_with("_Lup"))
+            continue;
+        ++wolfMarkers;
+        const Point marker = centaurus.problem.targets[std::size_t(entry.marker)];
+        const cv::Rect near(int(marker.real()) - 12, int(marker.imag()) - 12, 25, 25);
+        const cv::Rect inside = near & cv::Rect(0, 0, centaurus.painting.cols, centaurus.painting.rows);
+        ASSERT_FALSE(inside.empty()) << entry.star;
+        EXPECT_GT(cv::countNonZero(centaurus.painting(inside) > 40), 0) << entry.star << " stands in empty sky";
+    }
+    EXPECT_GE(wolfMarkers, 5);
+}
+
+// A figure that once overflowed its picture so far that it could not be
+// read now lies whole: the picture's edges cut through little of it.
+TEST(Figures, FiguresThatOverflowedLieWhole)
+{
+    // Leo Minor, Lacerta, Cassiopeia, Cepheus, Scutum, Crater, Corona
+    // Borealis, Mensa.
+    for (int number : {30, 33, 36, 37, 58, 60, 66, 77}) {
+        SCOPED_TRACE(number);
+        const PlacedFigure& figure = placedFigures().at(number);
+        const cv::Mat ink = figure.painting > 40;
+        const int w = ink.cols, h = ink.rows;
+        const int edge = cv::countNonZero(ink.row(0)) + cv::countNonZero(ink.row(h - 1)) +
+                         cv::countNonZero(ink.col(0)) + cv::countNonZero(ink.col(w - 1));
+        EXPECT_LT(edge, 0.2 * std::min(w, h));
+        EXPECT_GT(figure.inside, 0.95);
     }
 }
 

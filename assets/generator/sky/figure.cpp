@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace picgen::sky {
 
@@ -153,6 +154,298 @@ private:
     double reach_;
 };
 
+
+
+// A painting to be laid into the picture: its grey pixels and where they
+// lie on the tangent plane.
+struct Layer {
+    cv::Mat source;
+    Affine toSky;
+};
+
+std::optional<Layer> layerOf(const Painting& painting, const Catalogue& sky, const Tangent& tangent, QString* error)
+{
+    auto source = readPainting(painting.file, error);
+    if (!source)
+        return std::nullopt;
+    const auto toSky = paintingToSky(painting, sky, tangent);
+    if (!toSky) {
+        *error = QStringLiteral("the anchors of %1 are not in the catalogue").arg(painting.file);
+        return std::nullopt;
+    }
+    return Layer{std::move(*source), *toSky};
+}
+
+// How a figure sits in its picture.
+constexpr double kMargin = 3.0;      // pixels from the edges that count as inside
+constexpr double kCut = 0.92;        // a figure with less of its ink inside is cut
+constexpr double kWhole = 0.99;      // part of the ink that makes a figure whole
+constexpr double kLongCut = 0.3;     // of the shorter side: an edge cutting this far through a figure spoils it
+constexpr double kShortCut = 0.1;    // of the shorter side: a cut this short falls on a rim or a tail
+constexpr double kNamedReach = kMaxNudge - 10.0;  // a named star kept this near its marker is still bent under it
+
+// A star of the figure and the marker it should lie under.
+struct Anchor {
+    Point star;
+    Point marker;
+    bool captioned;  // the story page names it beside its marker
+};
+
+// Scaling about `centre` by `scale`, then moving by `shift`.
+struct Frame {
+    double scale = 1.0;
+    Point shift;
+    double inside = 1.0;
+};
+
+// How much of a figure whose ink (picture pixels) would lie inside the
+// picture for every shift of a grid, at one scale: a table of counts over
+// cells, summed so that any window's count is four look-ups.
+class InsideCounter {
+public:
+    InsideCounter(const std::vector<Point>& ink, int width, int height, double margin)
+        : total_(double(ink.size())), width_(width), height_(height), margin_(margin)
+    {
+        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+        for (const Point& p : ink) {
+            x0 = std::min(x0, p.real());
+            x1 = std::max(x1, p.real());
+            y0 = std::min(y0, p.imag());
+            y1 = std::max(y1, p.imag());
+        }
+        origin_ = {std::floor(x0), std::floor(y0)};
+        columns_ = ink.empty() ? 1 : int((x1 - origin_.real()) / kCell) + 1;
+        rows_ = ink.empty() ? 1 : int((y1 - origin_.imag()) / kCell) + 1;
+        sums_ = cv::Mat::zeros(rows_ + 1, columns_ + 1, CV_64F);
+        for (const Point& p : ink) {
+            const int cx = int((p.real() - origin_.real()) / kCell), cy = int((p.imag() - origin_.imag()) / kCell);
+            sums_.at<double>(cy + 1, cx + 1) += 1.0;
+        }
+        // Coarser cells, each marked where it holds ink, and along each row
+        // and each column of them how many so far hold ink.
+        coarseColumns_ = columns_ / kCoarse + 1;
+        coarseRows_ = rows_ / kCoarse + 1;
+        cv::Mat inked = cv::Mat::zeros(coarseRows_, coarseColumns_, CV_8U);
+        for (int y = 0; y < rows_; ++y) {
+            for (int x = 0; x < columns_; ++x) {
+                if (sums_.at<double>(y + 1, x + 1) > 0)
+                    inked.at<unsigned char>(y / kCoarse, x / kCoarse) = 1;
+            }
+        }
+        alongRows_ = cv::Mat::zeros(coarseRows_, coarseColumns_ + 1, CV_32S);
+        alongColumns_ = cv::Mat::zeros(coarseColumns_, coarseRows_ + 1, CV_32S);
+        for (int y = 0; y < coarseRows_; ++y) {
+            for (int x = 0; x < coarseColumns_; ++x) {
+                const int holds = inked.at<unsigned char>(y, x);
+                alongRows_.at<int>(y, x + 1) = alongRows_.at<int>(y, x) + holds;
+                alongColumns_.at<int>(x, y + 1) = alongColumns_.at<int>(x, y) + holds;
+            }
+        }
+        for (int y = 1; y <= rows_; ++y) {
+            for (int x = 1; x <= columns_; ++x)
+                sums_.at<double>(y, x) += sums_.at<double>(y - 1, x) + sums_.at<double>(y, x - 1) - sums_.at<double>(y - 1, x - 1);
+        }
+    }
+
+    // The part of the ink inside the picture once moved by `shift`.
+    double inside(Point shift) const
+    {
+        if (total_ == 0)
+            return 1.0;
+        const int cx0 = cell(margin_ - shift.real() - origin_.real()), cx1 = cell(width_ - margin_ - shift.real() - origin_.real());
+        const int cy0 = cell(margin_ - shift.imag() - origin_.imag()), cy1 = cell(height_ - margin_ - shift.imag() - origin_.imag());
+        const int x0 = std::clamp(cx0, 0, columns_), x1 = std::clamp(cx1, 0, columns_);
+        const int y0 = std::clamp(cy0, 0, rows_), y1 = std::clamp(cy1, 0, rows_);
+        const double count =
+            sums_.at<double>(y1, x1) - sums_.at<double>(y0, x1) - sums_.at<double>(y1, x0) + sums_.at<double>(y0, x0);
+        return count / total_;
+    }
+
+    // How whole the figure lies once moved by `shift`: the part inside,
+    // less what the edges cut beyond a short cut; kWhole when whole.
+    double wholeness(Point shift) const
+    {
+        const double shorter = std::min(width_, height_);
+        return std::min(kWhole, inside(shift)) - std::max(0.0, cut(shift) / shorter - kShortCut);
+    }
+
+    // How long, in pixels, the picture's edges cut through the figure once
+    // it is moved by `shift`.
+    double cut(Point shift) const
+    {
+        const double size = kCell * kCoarse;
+        auto coarse = [&](double at) { return int(std::floor(at / size)); };
+        const int x0 = coarse(margin_ - shift.real() - origin_.real()), x1 = coarse(width_ - margin_ - shift.real() - origin_.real());
+        const int y0 = coarse(margin_ - shift.imag() - origin_.imag()), y1 = coarse(height_ - margin_ - shift.imag() - origin_.imag());
+        const int cx0 = std::clamp(x0, 0, coarseColumns_), cx1 = std::clamp(x1 + 1, 0, coarseColumns_);
+        const int cy0 = std::clamp(y0, 0, coarseRows_), cy1 = std::clamp(y1 + 1, 0, coarseRows_);
+        int cells = 0;
+        for (int y : {y0, y1}) {
+            if (y >= 0 && y < coarseRows_)
+                cells += alongRows_.at<int>(y, cx1) - alongRows_.at<int>(y, cx0);
+        }
+        for (int x : {x0, x1}) {
+            if (x >= 0 && x < coarseColumns_)
+                cells += alongColumns_.at<int>(x, cy1) - alongColumns_.at<int>(x, cy0);
+        }
+        return cells * size;
+    }
+
+private:
+    static constexpr double kCell = 2.0;
+    static constexpr int kCoarse = 4;  // cells to a side of a coarse cell
+    int cell(double at) const { return int(std::lround(at / kCell)); }
+
+    double total_;
+    int width_, height_;
+    double margin_;
+    Point origin_;
+    int columns_ = 1, rows_ = 1;
+    cv::Mat sums_;
+    int coarseColumns_ = 1, coarseRows_ = 1;
+    cv::Mat alongRows_, alongColumns_;
+};
+
+// Where a figure cut by its picture's edges, or lost in it, is made whole
+// and readable: the figure is scaled about its stars and moved as little as
+// its markers allow. A figure that overflows is shrunk only as far as it
+// must be to lie (almost) whole inside the picture; one that fills less
+// than half the picture grows while it stays whole. Every star keeps within
+// the reach of the bend that carries it under its marker; a shrink may
+// leave stars that no caption names further off.
+Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors, Point centre, int width,
+              int height)
+{
+    constexpr double kStep = 4.0;    // pixels between the shifts tried
+    Frame best;
+    if (ink.empty())
+        return best;
+    const InsideCounter now(ink, width, height, kMargin);
+    best.inside = now.inside({});
+    const double cutNow = now.cut({});
+
+    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
+    for (const Point& p : ink) {
+        x0 = std::min(x0, p.real());
+        x1 = std::max(x1, p.real());
+        y0 = std::min(y0, p.imag());
+        y1 = std::max(y1, p.imag());
+    }
+    const double shorter = std::min(width, height);
+    const bool overflows = best.inside < kCut || cutNow > kLongCut * shorter;
+    // A figure made whole keeps a little room from the edges, so that it
+    // does not run into them.
+    const double room = std::max(kMargin, 0.03 * std::min(width, height));
+    const bool small = std::max(x1 - x0, y1 - y0) < 0.5 * shorter;
+    if (!overflows && !small)
+        return best;
+
+    // The best shift at one scale: the figure whole (or as whole as it can
+    // be), then the stars closest to their markers.
+    struct Trial {
+        bool found = false;
+        double score = -1e9;  // the part inside, less what the edges cut beyond a short cut
+        double inside = 0.0;
+        double cost = 1e18;
+        Point shift;
+    };
+    auto tryScale = [&](double k) {
+        // A shrink may leave unnamed stars further off; a figure held by
+        // one or two stars may grow as far as the bend reaches.
+        const double quietReach = k > 1.0 && anchors.size() <= 2 ? kNamedReach
+                                                                  : kMaxQuietNudge + 200.0 * std::max(0.0, 1.0 - k);
+        std::vector<Point> scaled;
+        scaled.reserve(ink.size());
+        for (const Point& p : ink)
+            scaled.push_back(centre + k * (p - centre));
+        const InsideCounter counter(scaled, width, height, room);
+        Trial trial;
+        const int reachX = int(0.5 * width / kStep), reachY = int(0.5 * height / kStep);
+        for (int iy = -reachY; iy <= reachY; ++iy) {
+            for (int ix = -reachX; ix <= reachX; ++ix) {
+                const Point shift(ix * kStep, iy * kStep);
+                double cost = 0.0;
+                bool held = true;
+                for (const Anchor& a : anchors) {
+                    const double off = std::abs(a.marker - (centre + k * (a.star - centre) + shift));
+                    // A star already further off than the bend reaches
+                    // keeps about its distance: the figure does not wander
+                    // away from its markers.
+                    const double reach = a.captioned ? kNamedReach : std::max(quietReach, std::abs(a.marker - a.star) + 20.0);
+                    held = held && off <= reach;
+                    cost += (a.captioned ? 4.0 : 1.0) * off * off;
+                }
+                if (!held)
+                    continue;
+                // Whole and uncut counts first, then the stars' fit.
+                const double score = counter.wholeness(shift);
+                if (score > trial.score + 1e-9 || (score > trial.score - 1e-9 && cost < trial.cost))
+                    trial = {true, score, 0.0, cost, shift};
+            }
+        }
+        trial.inside = counter.inside(trial.shift);
+        return trial;
+    };
+
+    // The largest scale at which the figure lies whole, from the scale
+    // that lets a small figure fill most of its picture down; failing
+    // that, the shrink that shows the most of it.
+    const double extent = std::max(x1 - x0, y1 - y0);
+    const double largest = extent < 0.5 * shorter ? std::min(3.0, 0.85 * shorter / extent) : 1.0;
+    Frame most = best;
+    double mostScore = -1e9;
+    for (double k = largest; k > 0.3 - 1e-9; k -= 0.02) {
+        const Trial trial = tryScale(k);
+        if (!trial.found)
+            continue;
+        if (trial.score >= kWhole - 1e-9)
+            return {k, trial.shift, trial.inside};
+        if (overflows && k <= 1.0 && trial.score > mostScore + 0.005) {
+            mostScore = trial.score;
+            most = {k, trial.shift, trial.inside};
+        }
+    }
+    return most;
+}
+
+// Where each picture pixel takes its grey from in a painting: undo the
+// bend (close enough for a smooth one), then the placement. The map is
+// worked out on a coarse grid of block centres and spread to every pixel
+// by linear interpolation.
+template <typename BendField>
+cv::Mat layInto(const Layer& layer, const Similarity& placement, const BendField& bend, int width, int height)
+{
+    const Affine toPicture = then(placement, layer.toSky);
+    const double det = toPicture.m[0][0] * toPicture.m[1][1] - toPicture.m[0][1] * toPicture.m[1][0];
+    const int step = 4;
+    const int columns = (width + step - 1) / step, rows = (height + step - 1) / step;
+    cv::Mat coarseX(rows, columns, CV_32F), coarseY(rows, columns, CV_32F);
+    for (int gy = 0; gy < rows; ++gy) {
+        for (int gx = 0; gx < columns; ++gx) {
+            const Point q((gx + 0.5) * step - 0.5, (gy + 0.5) * step - 0.5);
+            const Point p = q - bend(q) - Point(toPicture.t[0], toPicture.t[1]);
+            coarseX.at<float>(gy, gx) = float((toPicture.m[1][1] * p.real() - toPicture.m[0][1] * p.imag()) / det);
+            coarseY.at<float>(gy, gx) = float((-toPicture.m[1][0] * p.real() + toPicture.m[0][0] * p.imag()) / det);
+        }
+    }
+    cv::Mat mapX, mapY;
+    cv::resize(coarseX, mapX, cv::Size(columns * step, rows * step), 0, 0, cv::INTER_LINEAR);
+    cv::resize(coarseY, mapY, cv::Size(columns * step, rows * step), 0, 0, cv::INTER_LINEAR);
+    mapX = mapX(cv::Rect(0, 0, width, height));
+    mapY = mapY(cv::Rect(0, 0, width, height));
+    // A painting shown smaller than drawn is softened first, so that its
+    // fine lines do not break into dots.
+    cv::Mat source = layer.source;
+    const double scale = toPicture.scale();
+    if (scale < 0.9) {
+        source = cv::Mat();
+        cv::GaussianBlur(layer.source, source, cv::Size(), 0.45 / scale);
+    }
+    cv::Mat laid;
+    cv::remap(source, laid, mapX, mapY, cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar(0));
+    return laid;
+}
+
 } // namespace
 
 std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& record, int width, int height,
@@ -163,24 +456,20 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         *error = QStringLiteral("no painting of %1").arg(QString::fromUtf8(figureSky(record.Number).painting));
         return std::nullopt;
     }
-    auto source = readPainting(painting->file, error);
-    if (!source)
-        return std::nullopt;
 
     PlacedFigure placed;
     placed.number = record.Number;
     placed.problem = fitProblem(record, width, height, sky);
-    const auto toSky = paintingToSky(*painting, sky, placed.problem.tangent);
-    if (!toSky) {
-        *error = QStringLiteral("the anchors of %1 are not in the catalogue").arg(painting->file);
+    auto own = layerOf(*painting, sky, placed.problem.tangent, error);
+    if (!own)
         return std::nullopt;
-    }
+    const Affine& toSky = own->toSky;
 
     // The scale at which the painting's figure would fill the picture.
-    const std::vector<Point> ink = inkOf(*source);
+    const std::vector<Point> ink = inkOf(own->source);
     double x0 = 1e18, x1 = -1e18, y0 = 1e18, y1 = -1e18;
     for (const Point& p : ink) {
-        const Point q = (*toSky)(p);
+        const Point q = toSky(p);
         x0 = std::min(x0, q.real());
         x1 = std::max(x1, q.real());
         y0 = std::min(y0, q.imag());
@@ -190,6 +479,20 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
     placed.fit = fitSky(placed.problem, placed.fillScale);
     placed.toPicture = placed.fit.toPicture;
 
+    std::vector<Layer> layers;
+    layers.push_back(std::move(*own));
+    for (const char* neighbour : neighboursDrawn(record.Number)) {
+        const Painting* art = sky.painting(neighbour);
+        if (!art) {
+            *error = QStringLiteral("no painting of %1").arg(QString::fromUtf8(neighbour));
+            return std::nullopt;
+        }
+        auto layer = layerOf(*art, sky, placed.problem.tangent, error);
+        if (!layer)
+            return std::nullopt;
+        layers.push_back(std::move(*layer));
+        placed.neighbours.emplace_back(neighbour);
+    }
     // A figure held by fewer than three stars is scaled about them so that
     // it stays inside the picture (or, held by one, grows to fill it).
     std::vector<Point> held;
@@ -212,7 +515,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         const double margin = 3.0;
         std::vector<Point> fromFixed;
         for (const Point& p : ink)
-            fromFixed.push_back(placed.toPicture((*toSky)(p)) - fixed);
+            fromFixed.push_back(placed.toPicture(toSky(p)) - fixed);
         double bestK = most, bestInside = -1.0;
         for (double trial = most; trial > least - 1e-9; trial -= 0.01) {
             std::size_t inside = 0;
@@ -235,54 +538,113 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         placed.toPicture = {bestK * placed.toPicture.a, fixed + bestK * (placed.toPicture.b - fixed)};
     }
 
+
+    // Every painting's ink where the placement lays it, and the stars that
+    // hold the figure; a figure cut by the picture's edges, or lost in it,
+    // is scaled and moved so that it reads.
+    std::vector<Point> inkOnSky;
+    Point centre;
+    bool reframed = false;
+    bool grown = false;  // a figure held by few stars grown to fill its picture: they are bent as far as named ones
+    {
+        for (const Layer& layer : layers) {
+            for (const Point& p : inkOf(layer.source))
+                inkOnSky.push_back(layer.toSky(p));
+        }
+        std::vector<Point> allInk;
+        for (const Point& p : inkOnSky)
+            allInk.push_back(placed.toPicture(p));
+        std::vector<Anchor> anchors;
+        double weight = 0.0;
+        for (const Match& m : placed.fit.matches) {
+            if (!m.hip)
+                continue;
+            const Point star = placed.toPicture(m.sky);
+            const Point marker = placed.problem.targets[std::size_t(m.marker)];
+            const double limit = m.captioned ? kMaxNudge - 10.0 : kMaxQuietNudge;
+            anchors.push_back({star, marker, m.captioned});
+            // The figure is scaled about the stars that are bent under
+            // their markers, the named ones most.
+            if (m.captioned || std::abs(marker - star) <= limit) {
+                const double w = m.captioned ? 4.0 : 1.0;
+                centre += w * star;
+                weight += w;
+            }
+        }
+        centre = weight > 0 ? centre / weight : Point(width / 2.0, height / 2.0);
+        const Frame frame = reframe(allInk, anchors, centre, width, height);
+        placed.inside = frame.inside;
+        reframed = frame.scale != 1.0 || frame.shift != Point();
+        grown = frame.scale > 1.0;
+        if (reframed) {
+            placed.shrink *= frame.scale;
+            placed.shift = frame.shift;
+            placed.toPicture = {frame.scale * placed.toPicture.a,
+                                centre + frame.scale * (placed.toPicture.b - centre) + frame.shift};
+        }
+    }
+
     // The bend toward the markers.
     std::vector<Point> at, offset;
     std::vector<double> stiffness;
     std::vector<int> markers;
-    for (const Match& m : placed.fit.matches) {
-        if (!m.hip)
-            continue;
-        const Point star = placed.toPicture(m.sky);
-        const Point off = placed.problem.targets[std::size_t(m.marker)] - star;
-        if (std::abs(off) > (m.captioned ? kMaxNudge : kMaxQuietNudge))
-            continue;
-        at.push_back(star);
-        offset.push_back(off);
-        stiffness.push_back(m.identity ? kIdentityStiffness : kMatchStiffness);
-        markers.push_back(m.marker);
+    auto bendFor = [&](const Similarity& placement) {
+        at.clear();
+        offset.clear();
+        stiffness.clear();
+        markers.clear();
+        for (const Match& m : placed.fit.matches) {
+            if (!m.hip)
+                continue;
+            const Point star = placement(m.sky);
+            const Point off = placed.problem.targets[std::size_t(m.marker)] - star;
+            if (std::abs(off) > (m.captioned || (grown && m.identity) ? kMaxNudge : kMaxQuietNudge))
+                continue;
+            at.push_back(star);
+            offset.push_back(off);
+            stiffness.push_back(m.identity ? kIdentityStiffness : kMatchStiffness);
+            markers.push_back(m.marker);
+        }
+        return Bend(at, offset, stiffness, 0.12 * std::sqrt(double(width) * height));
+    };
+    Bend bend = bendFor(placed.toPicture);
+    // The bend pulls a shrunk figure's stars back out toward their markers,
+    // and the figure with them: a figure made whole that the bend carries
+    // over the edges again is shrunk a little more, while its named stars
+    // stay within the bend's reach.
+    for (int round = 0; reframed && round < 12; ++round) {
+        std::vector<Point> bent;
+        bent.reserve(inkOnSky.size());
+        for (const Point& p : inkOnSky) {
+            const Point q = placed.toPicture(p);
+            bent.push_back(q + bend(q));
+        }
+        if (InsideCounter(bent, width, height, kMargin).wholeness({}) >= kWhole - 0.01)
+            break;
+        constexpr double kLittle = 0.96;
+        const Similarity smaller{kLittle * placed.toPicture.a, centre + kLittle * (placed.toPicture.b - centre)};
+        const bool named = std::all_of(placed.fit.matches.begin(), placed.fit.matches.end(), [&](const Match& m) {
+            return !m.captioned || !m.hip ||
+                   std::abs(placed.problem.targets[std::size_t(m.marker)] - smaller(m.sky)) <= kNamedReach;
+        });
+        if (!named)
+            break;
+        placed.toPicture = smaller;
+        placed.shrink *= kLittle;
+        bend = bendFor(placed.toPicture);
     }
-    const Bend bend(at, offset, stiffness, 0.12 * std::sqrt(double(width) * height));
     for (std::size_t i = 0; i < at.size(); ++i)
         placed.starsInPicture.emplace_back(markers[i], at[i] + bend(at[i]));
 
-    // Where each picture pixel takes its grey from in the painting: undo
-    // the bend (close enough for a smooth one), then the placement.
-    const Affine toPicture = then(placed.toPicture, *toSky);
-    const double det = toPicture.m[0][0] * toPicture.m[1][1] - toPicture.m[0][1] * toPicture.m[1][0];
-    // The map is worked out on a coarse grid of block centres and spread
-    // to every pixel by linear interpolation.
-    const int step = 4;
-    const int columns = (width + step - 1) / step, rows = (height + step - 1) / step;
-    cv::Mat coarseX(rows, columns, CV_32F), coarseY(rows, columns, CV_32F);
-    for (int gy = 0; gy < rows; ++gy) {
-        for (int gx = 0; gx < columns; ++gx) {
-            const Point q((gx + 0.5) * step - 0.5, (gy + 0.5) * step - 0.5);
-            const Point p = q - bend(q) - Point(toPicture.t[0], toPicture.t[1]);
-            coarseX.at<float>(gy, gx) = float((toPicture.m[1][1] * p.real() - toPicture.m[0][1] * p.imag()) / det);
-            coarseY.at<float>(gy, gx) = float((-toPicture.m[1][0] * p.real() + toPicture.m[0][0] * p.imag()) / det);
-        }
+    // Each painting laid with the same placement and bend; where two
+    // overlap, the brighter shows.
+    for (const Layer& layer : layers) {
+        cv::Mat laid = layInto(layer, placed.toPicture, bend, width, height);
+        if (placed.painting.empty())
+            placed.painting = laid;
+        else
+            cv::max(placed.painting, laid, placed.painting);
     }
-    cv::Mat mapX, mapY;
-    cv::resize(coarseX, mapX, cv::Size(columns * step, rows * step), 0, 0, cv::INTER_LINEAR);
-    cv::resize(coarseY, mapY, cv::Size(columns * step, rows * step), 0, 0, cv::INTER_LINEAR);
-    mapX = mapX(cv::Rect(0, 0, width, height));
-    mapY = mapY(cv::Rect(0, 0, width, height));
-    // A painting shown smaller than drawn is softened first, so that its
-    // fine lines do not break into dots.
-    const double scale = toPicture.scale();
-    if (scale < 0.9)
-        cv::GaussianBlur(*source, *source, cv::Size(), 0.45 / scale);
-    cv::remap(*source, placed.painting, mapX, mapY, cv::INTER_CUBIC, cv::BORDER_CONSTANT, cv::Scalar(0));
     return placed;
 }
 

@@ -19,6 +19,7 @@
 
 #include <complex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,9 +30,14 @@ struct PlacedFigure {
     FitProblem problem;
     SkyFit fit;
     double fillScale = 0.0;  // pixels per degree at which the painting fills the picture
-    double shrink = 1.0;     // factor the figure was scaled by to keep it inside the picture
-    Similarity toPicture;    // the fit after that scaling
-    cv::Mat painting;        // 8-bit grey, the picture's size: the painting where it lies (0 is empty sky)
+    double shrink = 1.0;     // factor the figure was scaled by to keep it whole or let it fill the picture
+    std::complex<double> shift;  // pixels the figure was moved by for the same
+    Similarity toPicture;    // the fit after that scaling and shift
+    // Constellations without a record of their own whose stars the record
+    // holds: their paintings are drawn beside the record's own.
+    std::vector<std::string> neighbours;
+    double inside = 1.0;     // the part of the figure's ink that lies inside the picture
+    cv::Mat painting;        // 8-bit grey, the picture's size: the paintings where they lie (0 is empty sky)
     // For each marker standing on a known star: where that star lies in the
     // picture once the painting is bent onto the markers.
     std::vector<std::pair<int, std::complex<double>>> starsInPicture;

@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace picgen::sky {
 
@@ -41,6 +42,21 @@ const std::array<FigureSky, 80> kFigureSkies{{
     {"Scl", none}, {"For", none}, {"Eri", none}, {"Cru", kCrux}, {"TrA", none},           // 71-75
     {"Ara", none}, {"Men", none}, {"Ret", none}, {"Mus", none}, {"Com", none},            // 76-80
 }};
+
+// Each record's markers on the stars of these constellations stand in
+// empty sky unless their figures are drawn too. Argo's painting holds the
+// keel, the poop and the sails; the compass is a figure of its own.
+struct Drawn {
+    int number;
+    const char* constellation;
+};
+constexpr Drawn kDrawn[] = {
+    {11, "PsA"},  // the southern fish, drinking the water-bearer's stream
+    {18, "Equ"},  // the foal before the winged horse
+    {19, "Lup"},  // the wolf on the centaur's spear
+    {39, "CVn"},  // the herdsman's hunting dogs
+    {65, "Pyx"},  // the ship's compass
+};
 
 struct CaptionStar {
     const char* name;  // the caption without its sign
@@ -302,6 +318,19 @@ constexpr auto kAllCaptionStars = [] {
 const FigureSky& figureSky(int number)
 {
     return kFigureSkies.at(static_cast<std::size_t>(std::clamp(number, 1, 80) - 1));
+}
+
+std::span<const char* const> neighboursDrawn(int number)
+{
+    static const auto table = [] {
+        std::array<std::vector<const char*>, 81> byNumber;
+        for (const Drawn& d : kDrawn)
+            byNumber[std::size_t(d.number)].push_back(d.constellation);
+        return byNumber;
+    }();
+    if (number < 1 || number > 80)
+        return {};
+    return table[std::size_t(number)];
 }
 
 std::optional<NamedObject> captionObject(int number, std::string_view caption)

@@ -19,6 +19,11 @@ struct FigureSky {
 // The sky of constellation `number` (1 to 80).
 const FigureSky& figureSky(int number);
 
+// The constellations without a record of their own whose stars record
+// `number` holds, and whose paintings are drawn in its pictures beside its
+// own: the wolf on the centaur's spear, the herdsman's hunting dogs.
+std::span<const char* const> neighboursDrawn(int number);
+
 // A star or deep-sky object a caption names.
 struct NamedObject {
     const char* star = nullptr;  // a designation ("α_Ari"); nullptr for a cluster or galaxy
