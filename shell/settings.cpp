@@ -4,13 +4,17 @@
 #include "toolkit/platform.h"
 #include "toolkit/runtime.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace shell {
@@ -86,9 +90,25 @@ std::int16_t groupCodeFromLine(const QString& line)
     return player::Group_Zodiac;
 }
 
+// The longest path the system accepts, in bytes (PATH_MAX on Linux).
+constexpr qsizetype kLongestPath = 4096;
+
+// A background slot as the show takes it: a text longer than any path the
+// system accepts names no picture and counts as empty. So the six slots of
+// line 13 never take more than six such paths, however the line repeats its
+// fields, and a saved file stays within what the readers read.
+QString backgroundSlot(const QString& text)
+{
+    // Every UTF-16 unit takes at least one byte in the file.
+    if (text.size() > kLongestPath || tk::bytesFromText(text).size() > kLongestPath)
+        return QString();
+    return text;
+}
+
 // Line 13 when it is not "StarDust": up to six TAB-separated paths. When the
 // line has fewer than five TABs the search starts over at its first field, so
-// the fields repeat until all six slots are filled.
+// the fields repeat until all six slots are filled. A field longer than any
+// path gives an empty slot.
 void splitBackgroundFiles(const QString& line, SaverSettings& settings)
 {
     settings.BackgroundMode.clear();
@@ -96,10 +116,10 @@ void splitBackgroundFiles(const QString& line, SaverSettings& settings)
     for (auto& entry : settings.BackgroundFile) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'), from);
         if (tab >= 0) {
-            entry = line.mid(from, tab - from);
+            entry = backgroundSlot(line.mid(from, tab - from));
             from = tab + 1;
         } else {
-            entry = from < line.size() ? line.mid(from) : QString();
+            entry = from < line.size() ? backgroundSlot(line.mid(from)) : QString();
             from = 0;
         }
     }
@@ -278,7 +298,7 @@ QStringList SettingsLines(const SettingsChoice& choice)
     } else {
         QStringList files;
         for (const QString& file : choice.savedFile)
-            files << file;
+            files << backgroundSlot(file);
         lines << files.join(QLatin1Char('\t'));
     }
     return lines;
@@ -306,22 +326,166 @@ QString writeFailureReason(const QString& path, bool opened)
     return QStringLiteral("ファイルを作れませんでした。");
 }
 
-// The save writes the new content under the settings file's name, a dot and
-// six letters, and renames that over the old file; a save killed before the
-// rename leaves it behind. Removes such leftovers of earlier saves: plain
-// files of exactly that name beside the settings file, and nothing else.
-void removeLeftoverSaves(const QString& path)
+// A save writes the new content to a file of its own beside the settings
+// file and renames it over the old one once it is complete. Its name is the
+// settings file's name, hidden, with a fixed marker and twelve random
+// letters and digits (".Velmora.vyk.partial-save.k3Qx9ZbT0mWa"): a name no
+// person gives a copy of their settings, so only files of exactly that form
+// count as left behind by a save that was killed before its rename.
+constexpr int kPartialSaveRandomLength = 12;
+
+QByteArray partialSavePrefix(const QByteArray& name)
 {
-    const QFileInfo settingsFile(path);
-    const QDir folder = settingsFile.absoluteDir();
-    const QString name = settingsFile.fileName();
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(name)));
-    const QStringList candidates =
-        folder.entryList({name + QStringLiteral(".??????")}, QDir::Files | QDir::NoSymLinks);
-    for (const QString& candidate : candidates)
-        if (leftover.match(candidate).hasMatch())
-            QFile::remove(folder.filePath(candidate));
+    return '.' + name + ".partial-save.";
+}
+
+bool isPartialSaveName(const QByteArray& candidate, const QByteArray& prefix)
+{
+    if (candidate.size() != prefix.size() + kPartialSaveRandomLength || !candidate.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < candidate.size(); ++i) {
+        const char c = candidate.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+QByteArray partialSaveName(const QByteArray& name)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray result = partialSavePrefix(name);
+    for (int i = 0; i < kPartialSaveRandomLength; ++i)
+        result += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
+    return result;
+}
+
+// The file a save replaces: the settings file, or the file its link points
+// to, so that a settings file kept elsewhere and linked beside the program
+// stays a link. A chain of links that does not end replaces the link itself.
+QByteArray replacedFile(const QByteArray& path)
+{
+    QByteArray file = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat info {};
+        if (::lstat(file.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return file;
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(file.constData(), target.data(), target.size());
+        if (length <= 0 || length >= target.size())
+            return path;
+        target.truncate(length);
+        if (!target.startsWith('/'))
+            target = file.left(file.lastIndexOf('/') + 1) + target;
+        file = target;
+    }
+    return path;
+}
+
+// Removes what saves killed before their rename left in `folder`: plain files
+// of exactly the partial-save form for the settings file `name`, and only
+// those that no running save holds (a save keeps its file locked until the
+// rename, and the lock goes with the process). A copy that a person keeps
+// beside the settings file, whatever its name, is never touched.
+void removeLeftoverSaves(const QByteArray& folder, const QByteArray& name)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = partialSavePrefix(name);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!isPartialSaveName(QByteArray(entry->d_name), prefix))
+            continue;
+        const int fd = ::openat(::dirfd(dir), entry->d_name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+bool writeWhole(int fd, const QByteArray& content)
+{
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t written = ::write(fd, content.constData() + done, content.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+enum class ReplaceFailure { None, Open, Write };
+
+// Replaces the file at `path` by `content` so that, whenever the process may
+// be killed, the file holds either its old or its whole new content: the
+// content goes to a partial save beside it, reaches the disk, and is then
+// renamed over the old file.
+ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray file = replacedFile(tk::bytesFromText(path));
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+    const QByteArray name = file.mid(slash + 1);
+
+    // Only a plain file that may be written is replaced: a folder or device
+    // of that name stays, and so does a file its owner made read-only.
+    struct stat old {};
+    const bool exists = ::stat(file.constData(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || ::access(file.constData(), W_OK) != 0))
+        return ReplaceFailure::Open;
+
+    QByteArray partial;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        partial = folder + '/' + partialSaveName(name);
+        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            break;
+        }
+        // The lock is held until the rename, so that another save does not
+        // take this file for the leftover of a killed one. Should another
+        // save have taken it already, in the moment before the lock, it is
+        // or will be gone: start over under a new name. (Where the file
+        // system has no locks, no save removes anything.)
+        struct stat created {};
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (locked && ::fstat(fd, &created) == 0 && created.st_nlink > 0)
+            break;
+        ::close(fd);
+        fd = -1;
+    }
+    if (fd < 0)
+        return ReplaceFailure::Open;
+
+    bool done = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeWhole(fd, content);
+    while (done && ::fsync(fd) != 0) {
+        if (errno != EINTR)
+            done = false;
+    }
+    done = done && ::rename(partial.constData(), file.constData()) == 0;
+    if (!done)
+        ::unlink(partial.constData());
+    ::close(fd);
+    if (!done)
+        return ReplaceFailure::Write;
+
+    // The rename itself reaches the disk with the folder.
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    removeLeftoverSaves(folder, name);
+    return ReplaceFailure::None;
 }
 
 } // namespace
@@ -344,22 +508,19 @@ SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
             if (file.contains(QLatin1Char('\t')))
                 return failure(QStringLiteral("タブ文字を含むパスは保存できません: %1").arg(file));
 
-    // The new content goes to a temporary file beside the old one and
-    // replaces it only once it is completely written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(writeFailureReason(path, false));
+    // Nor is a file written of which the readers would see only the head.
     const QByteArray content = tk::JoinLinesCrLf(lines);
-    // flush() is checked on its own: a short write found only while
-    // committing would otherwise go unnoticed and replace the old file with
-    // a cut one.
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
+    if (content.size() > SettingsFileReadLimit)
+        return failure(QStringLiteral("設定の値が長すぎるため保存できません。"));
+
+    switch (replaceFile(path, content)) {
+    case ReplaceFailure::Open:
+        return failure(writeFailureReason(path, false));
+    case ReplaceFailure::Write:
         return failure(writeFailureReason(path, true));
+    case ReplaceFailure::None:
+        break;
     }
-    if (!file.commit())
-        return failure(writeFailureReason(path, true));
-    removeLeftoverSaves(path);
     return SaveResult{true, QString()};
 }
 

@@ -62,7 +62,9 @@ std::optional<QByteArray> ReadSettingsFileHead(const QString& path);
 QStringList SettingsFileLines(const QByteArray& content);
 
 // Applies the lines of a settings file's content to `settings`, line by
-// line, by the rule of each line.
+// line, by the rule of each line. A background slot of line 13 longer than
+// any path the system accepts (4096 bytes) names no picture and reads as
+// empty.
 void ReadSettings(const QByteArray& content, SaverSettings& settings);
 
 // Reads the settings file (its head, see SettingsFileReadLimit) if it
@@ -89,7 +91,9 @@ struct SettingsChoice {
     std::array<QString, 6> savedFile; // SavedFile(0..5)
 };
 
-// The thirteen lines the writer writes for a choice (always thirteen).
+// The thirteen lines the writer writes for a choice (always thirteen). A
+// background slot longer than any path the system accepts (4096 bytes) names
+// no picture and is written empty, as the reader reads it.
 QStringList SettingsLines(const SettingsChoice& choice);
 
 struct SaveResult {
@@ -97,9 +101,13 @@ struct SaveResult {
     QString error;  // why it failed, for the user
 };
 
-// Writes the settings file: thirteen lines, each ended by CR LF. The file is
-// replaced only once the whole new content is written, so a failed write
-// leaves the old file as it was.
+// Writes the settings file: thirteen lines, each ended by CR LF. The new
+// content goes to a hidden file of the save's own beside the settings file
+// and is renamed over it only once it is wholly on the disk, so a failed or
+// killed save leaves the old file as it was. Such files left by killed saves
+// are removed by the next save; no other file is. Content that would not read
+// back as written (a line end in a value, a TAB in a path, more than
+// SettingsFileReadLimit bytes) is refused.
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path);
 
 } // namespace shell

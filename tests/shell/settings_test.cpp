@@ -1,8 +1,10 @@
 #include "shell/settings.h"
 #include "support/large_files.h"
+#include "toolkit/file_names.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +14,10 @@
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -338,11 +343,9 @@ TEST(SettingsReader, BadInputNeverBreaksTheRules)
     expectSame(read(fileEndingWith(3, "7.5" + QString(1 << 20, QLatin1Char(' ')))), expected);
     expectSame(read(fileEndingWith(1, nines)), defaults());
 
+    // A one-megabyte path names no file: the star field.
     const QString path = "/" + QString(1 << 20, QLatin1Char('p'));
-    const SaverSettings big = read(fileEndingWith(13, path));
-    EXPECT_TRUE(big.BackgroundMode.isEmpty());
-    for (const QString& file : big.BackgroundFile)
-        EXPECT_EQ(file, path);
+    expectSame(read(fileEndingWith(13, path)), defaults());
 
     // Invalid UTF-8 and a NUL inside a line: no exact match, so fallbacks.
     SaverSettings bad = defaults();
@@ -563,30 +566,127 @@ TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
         << "no temporary file left behind";
 }
 
-TEST(SettingsWriter, LeftoversOfKilledSavesAreRemovedAndNothingElse)
+// Every entry of a folder, hidden ones included, by name.
+QStringList entriesOf(const QString& folder)
 {
-    // A save killed before its rename leaves its new content under the
-    // settings file's name, a dot and six letters. The next save removes
-    // such plain files, and no file, folder or link of any other name.
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Saves the dialog's initial choices and is killed while it writes, as a
+// save killed by the user or the system would be: the process may write no
+// more than 16 bytes to a file and dies when it tries.
+[[noreturn]] void saveKilledWhileWriting(const QString& path)
+{
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    rlimit small{};
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    shell::Setting_Save(SettingsChoice{}, path);
+    std::exit(0);
+}
+
+TEST(SettingsWriterDeathTest, ASaveRemovesWhatKilledSavesLeftAndNoCopyAPersonKeeps)
+{
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = shell::settingsFilePath(dir.path());
-    const QStringList leftovers{"Velmora.vyk.GQzSgW", "Velmora.vyk.abcdef"};
-    const QStringList others{"Velmora.vyk.GQzSg",  "Velmora.vyk.GQzSgWx", "Velmora.vyk.GQzSg1",
-                             "Velmora.vyk.bak",    "velmora.vyk.GQzSgW",  "Other.vyk.GQzSgW",
-                             "Velmora.vyk~",       "kept.txt"};
-    for (const QString& name : leftovers + others)
-        ASSERT_TRUE(writeAll(dir.filePath(name), "2\r\nTr"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Velmora.vyk.Folder"));
-    ASSERT_TRUE(QFile::link(dir.filePath("kept.txt"), dir.filePath("Velmora.vyk.Linked")));
+    const QByteArray old = readAll(fixture("twenty_lines.vyk"));
+    ASSERT_TRUE(writeAll(path, old));
+    // Copies of the settings a person keeps beside the file, each a valid
+    // settings file, under names a person gives them.
+    const QStringList copies{"Velmora.vyk.backup", "Velmora.vyk.a1b2c3", "Velmora.vyk.old",
+                             "Velmora.vyk.GQzSgW", "Velmora.vyk~", ".Velmora.vyk.swp"};
+    for (const QString& name : copies)
+        ASSERT_TRUE(writeAll(dir.filePath(name), old));
+    QStringList kept = copies + QStringList{"Velmora.vyk"};
+    kept.sort();
 
+    // An ordinary save.
     ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
-    QStringList expected = others + QStringList{"Velmora.vyk", "Velmora.vyk.Folder", "Velmora.vyk.Linked"};
-    expected.sort();
-    const QStringList entries = QDir(dir.path()).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-    EXPECT_EQ(entries.join(' ').toStdString(), expected.join(' ').toStdString());
-    EXPECT_EQ(readAll(dir.filePath("kept.txt")), "2\r\nTr");
+    EXPECT_EQ(entriesOf(dir.path()).join(' ').toStdString(), kept.join(' ').toStdString());
+    ASSERT_TRUE(writeAll(path, old));
+
+    // A save killed midway.
+    EXPECT_EXIT(saveKilledWhileWriting(path), ::testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(readAll(path), old) << "the killed save left the old file whole";
+    QStringList left = entriesOf(dir.path());
+    for (const QString& name : kept)
+        left.removeOne(name);
+    ASSERT_EQ(left.size(), 1) << "what the killed save left: " << left.join(' ').toStdString();
+    const QString leftover = left.first();
+    EXPECT_TRUE(leftover.startsWith('.')) << "hidden, where a person does not look";
+
+    // While another save holds such a file it is at work, not left over.
+    {
+        QFile held(dir.filePath(leftover));
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+        ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
+        EXPECT_TRUE(QFile::exists(dir.filePath(leftover)));
+    }
+
+    // The next save once nothing holds it.
+    const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
+    EXPECT_EQ(entriesOf(dir.path()).join(' ').toStdString(), kept.join(' ').toStdString());
+    for (const QString& name : copies)
+        EXPECT_EQ(readAll(dir.filePath(name)), old) << name.toStdString();
+}
+
+TEST(SettingsWriter, KilledAtAnyMomentASaveLeavesTheOldOrTheNewFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    SettingsChoice other;
+    other.starDust = false;
+    other.savedFile.fill("/pictures/" + QString(200, QLatin1Char('x')) + ".jpg");
+    const QByteArray initial = readAll(fixture("dialog_initial.vyk"));
+    const QByteArray otherFile = [&] {
+        EXPECT_TRUE(shell::Setting_Save(other, path).ok);
+        return readAll(path);
+    }();
+    ASSERT_TRUE(writeAll(path, initial));
+
+    // A child saves the two choices in turn until it is killed, a little
+    // later in each round.
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i)
+                shell::Setting_Save(i % 2 ? SettingsChoice{} : other, path);
+        }
+        ::usleep(200 + 150 * round);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        const QByteArray now = readAll(path);
+        EXPECT_TRUE(now == initial || now == otherFile) << "round " << round << ": " << now.size() << " bytes";
+    }
+}
+
+TEST(SettingsWriter, ASavedFileStaysALinkAndKeepsItsPermissions)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("dotfiles"));
+    const QString target = dir.filePath("dotfiles/Velmora.vyk");
+    ASSERT_TRUE(writeAll(target, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link("dotfiles/Velmora.vyk", dir.filePath("Velmora.vyk")));
+
+    ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, shell::settingsFilePath(dir.path())).ok);
+    EXPECT_TRUE(QFileInfo(dir.filePath("Velmora.vyk")).isSymLink());
+    EXPECT_EQ(readAll(target), readAll(fixture("dialog_initial.vyk")));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(entriesOf(dir.filePath("dotfiles")), QStringList{"Velmora.vyk"});
 }
 
 TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
@@ -602,7 +702,11 @@ TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
     SettingsChoice withCr;
     withCr.starDust = false;
     withCr.savedFile[0] = "/pics/a\rb.jpg";
-    for (const SettingsChoice& c : {withTab, withCr}) {
+    // A hold time of "7" and a megabyte of blanks reads as 7 s, but a file
+    // that holds it would be read only in part.
+    SettingsChoice tooLong;
+    tooLong.holdTimeText = "7" + QString(shell::SettingsFileReadLimit, QLatin1Char(' '));
+    for (const SettingsChoice& c : {withTab, withCr, tooLong}) {
         const shell::SaveResult result = shell::Setting_Save(c, path);
         EXPECT_FALSE(result.ok);
         EXPECT_FALSE(result.error.isEmpty());
@@ -612,6 +716,79 @@ TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
     // The star field writes no paths, so odd slots do not matter then.
     withTab.starDust = true;
     EXPECT_TRUE(shell::Setting_Save(withTab, path).ok);
+}
+
+// Line 13 of the default lines with the given bytes.
+QByteArray fileWithBackground(const QByteArray& line13)
+{
+    return fileEndingWith(13, QString()).chopped(2) + line13 + "\r\n";
+}
+
+TEST(SettingsBackgroundSlots, APathLongerThanTheSystemAcceptsReadsAsEmpty)
+{
+    // The limit counts bytes of the file, however many characters they make.
+    const QByteArray star = "\xE6\x98\x9F";  // 星
+    const struct {
+        const char* what;
+        QByteArray slot;
+        bool kept;
+    } cases[] = {
+        {"4096 ASCII bytes", "/" + QByteArray(4095, 'p'), true},
+        {"4097 ASCII bytes", "/" + QByteArray(4096, 'p'), false},
+        {"4096 bytes of 1366 characters", "/" + star.repeated(1365), true},
+        {"4099 bytes of 1367 characters", "/" + star.repeated(1366), false},
+        {"4096 bytes that are not UTF-8", "/" + QByteArray(4095, '\xFF'), true},
+        {"4097 bytes that are not UTF-8", "/" + QByteArray(4096, '\xFF'), false},
+    };
+    for (const auto& c : cases) {
+        const SaverSettings s = read(fileWithBackground("/a.jpg\t" + c.slot + "\t\t\t\t/f.jpg"));
+        const QString slot = c.kept ? tk::textFromBytes(c.slot) : QString();
+        EXPECT_EQ(s.BackgroundFile[1], slot) << c.what;
+        EXPECT_EQ(s.BackgroundFile[0], "/a.jpg") << c.what;
+        EXPECT_EQ(s.BackgroundFile[5], "/f.jpg") << c.what;
+    }
+}
+
+TEST(SettingsBackgroundSlots, AFileOfOverLongPathsReadsBackTheSameAfterEverySave)
+{
+    // A file of one MiB whose line 13 holds two paths of half a MiB and one
+    // short path between them. Repeated into six slots the long ones would
+    // take three MiB, of which the readers read one.
+    const QByteArray head = fileWithBackground(QByteArray());
+    const qsizetype half = (shell::SettingsFileReadLimit - head.size() - 32) / 2;
+    const QByteArray line13 = "/" + QByteArray(half, 'a') + "\t/b.jpg\t/" + QByteArray(half, 'c');
+    const QByteArray original = fileWithBackground(line13);
+    ASSERT_LE(original.size(), shell::SettingsFileReadLimit);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    ASSERT_TRUE(writeAll(path, original));
+    SaverSettings first = defaults();
+    ASSERT_TRUE(shell::ReadSettingsFile(path, first));
+    SaverSettings expected = defaults();
+    expected.BackgroundFile = {"", "/b.jpg", "", "", "/b.jpg", ""};
+    expectSame(first, expected);
+
+    // Saved from the fields as the line holds them, and saved once more from
+    // what that file reads: each time it reads back the same and stays
+    // within what the readers read.
+    const QStringList fields = QString::fromLatin1(line13).split('\t');
+    SettingsChoice choice;
+    choice.holdTimeText = "7";
+    choice.groupPictureShown = choice.reducedShown = true;
+    choice.starDust = false;
+    for (int i = 0; i < 6; ++i)
+        choice.savedFile[i] = fields.at(i % fields.size());
+    for (int save = 1; save <= 2; ++save) {
+        const shell::SaveResult saved = shell::Setting_Save(choice, path);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_LE(QFileInfo(path).size(), shell::SettingsFileReadLimit) << "save " << save;
+        SaverSettings again = defaults();
+        ASSERT_TRUE(shell::ReadSettingsFile(path, again));
+        expectSame(again, first);
+        choice.savedFile = again.BackgroundFile;
+    }
 }
 
 } // namespace
