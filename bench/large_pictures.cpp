@@ -1,6 +1,7 @@
 // What the largest background picture the program takes, a GIF of 16384 x
-// 4096 pixels (64 megapixels), costs the show at 1920 x 1080 and the settings
-// dialog with such a picture in each of its six slots.
+// 4096 pixels (64 megapixels), costs the show at 1920 x 1080, the settings
+// dialog with such a picture in each of its six slots, and the chooser's
+// preview of it.
 
 #include "settings_dialog/frm_prop.h"
 #include "support/full_hd_show.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -122,5 +124,31 @@ void BM_DialogOpenWithSixGifSlots(benchmark::State& state)
     state.counters["all_thumbnails_ms"] = thumbnails;
 }
 BENCHMARK(BM_DialogOpenWithSixGifSlots)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Stepping onto the sky in the chooser's file list: how long the step holds
+// the dialog's thread (as long as the next arrow key waits), and how long
+// until the preview is in.
+void BM_ChooserStepOntoGif16384x4096(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(skyGif(0)).absolutePath();
+    double step = 0;
+    double preview = 0;
+    for (auto _ : state) {
+        settings_dialog::frmProp dialog(dir.filePath(QStringLiteral("Velmora.vyk")));
+        dialog.Image2_DblClick(0);
+        dialog.Dir1->setPath(folder);
+        QElapsedTimer timer;
+        timer.start();
+        dialog.File1->setCurrentRow(0);
+        step = msSince(timer);
+        while (!dialog.Image2[6]->hasPicture() && timer.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        preview = msSince(timer);
+    }
+    state.counters["step_ms"] = step;
+    state.counters["preview_ms"] = preview;
+}
+BENCHMARK(BM_ChooserStepOntoGif16384x4096)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -175,6 +175,8 @@ frmProp::frmProp(const QString& settingsPath, QWidget* parent)
 
     thumbnails_ = std::make_unique<tk::PictureKeeper>();
     thumbnails_->onDecoded = [this](const QString& path) { thumbnailDecoded(path); };
+    previews_ = std::make_unique<tk::PictureKeeper>();
+    previews_->onDecoded = [this](const QString& path) { previewDecoded(path); };
     Form_Load();
 }
 

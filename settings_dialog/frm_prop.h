@@ -183,6 +183,8 @@ private:
     void showSlot(int slot, const QString& path);
     void showThumbnail(int slot, const tk::PictureResult& picture);
     void thumbnailDecoded(const QString& path);
+    void showPreview(const QString& path, const tk::PictureResult& picture);
+    void previewDecoded(const QString& path);
 
     void end();
 
@@ -192,6 +194,11 @@ private:
     // thumbnail it still awaits (a large picture's is made aside).
     std::unique_ptr<tk::PictureKeeper> thumbnails_;
     std::array<QString, 6> awaitedThumbnail_;
+    // The chooser's previews at the preview's size, made the same way, and
+    // the path whose preview the preview still awaits ("" when none): the
+    // arrow keys move on through the file list while a large one is made.
+    std::unique_ptr<tk::PictureKeeper> previews_;
+    QString awaitedPreview_;
 };
 
 } // namespace settings_dialog

@@ -3,11 +3,14 @@
 #include "settings_dialog/frm_prop.h"
 #include "toolkit/file_names.h"
 #include "toolkit/picture_file.h"
+#include "toolkit/picture_keeper.h"
 
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+
+#include <optional>
 
 namespace settings_dialog {
 namespace {
@@ -73,9 +76,24 @@ void frmProp::File1_Click()
     const QString path = chosenPath();
     PictureBox* preview = Image2[6];
     const QSize target = preview->contentsRect().size() * preview->devicePixelRatioF();
-    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
+    previews_->setRequest({target, {}});
+    awaitedPreview_.clear();
+    if (const std::optional<tk::PictureResult> picture = previews_->find(path)) {
+        showPreview(path, *picture);
+        return;
+    }
+    // A large picture is decoded aside, so that the arrow keys move on at
+    // once; until it is in the preview stays empty rather than show the
+    // picture of another file (previewDecoded).
+    awaitedPreview_ = path;
+    preview->setPicture(QImage());
+    PreviewMessage->hide();
+}
+
+void frmProp::showPreview(const QString& path, const tk::PictureResult& picture)
+{
     if (picture.status == tk::PictureStatus::Loaded) {
-        preview->setPicture(picture.image);
+        Image2[6]->setPicture(picture.image);
         PreviewMessage->hide();
         return;
     }
@@ -86,6 +104,17 @@ void frmProp::File1_Click()
     const QString message = cannotShowMessage(path, picture);
     PreviewMessage->setText(message);
     PreviewMessage->setVisible(!message.isEmpty());
+}
+
+// A preview made aside is in: it is shown only while its file is still the
+// one selected, so a picture that comes in late never covers a newer choice.
+void frmProp::previewDecoded(const QString& path)
+{
+    if (awaitedPreview_ != path || chosenPath() != path)
+        return;
+    awaitedPreview_.clear();
+    if (const std::optional<tk::PictureResult> picture = previews_->find(path))
+        showPreview(path, *picture);
 }
 
 void frmProp::Command6_Click()

@@ -1,6 +1,7 @@
 // The background-picture panel and its file chooser.
 #include "dialog_fixture.h"
 #include "shell/frm_star.h"
+#include "support/gif_file.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -353,6 +354,60 @@ TEST_F(ChooserTest, TheArrowKeysWalkThroughBadPicturesWithoutABox)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+TEST_F(ChooserTest, TheArrowKeysMoveOnWhileALargePreviewIsMadeAside)
+{
+    // Pictures of more pixels than the dialog decodes at once: stepping onto
+    // one moves the selection at once and leaves the preview empty until the
+    // picture is in; a picture that comes in after the selection has moved
+    // on is not shown.
+    const std::vector<QRgb> palette{qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    ASSERT_TRUE(testsupport::writeGif(pictures + "/a_blue.gif", 2400, 1200, palette, [](int, int) { return 0; }));
+    ASSERT_TRUE(testsupport::writeGif(pictures + "/b_yellow.gif", 2400, 1200, palette, [](int, int) { return 1; }));
+    saveBytes(pictures + "/c_notes.gif", "no picture at all");
+    auto& d = openChooser(0);
+    ASSERT_EQ(d.File1->fileNames(), (QStringList{"a_blue.gif", "b_yellow.gif", "c_notes.gif", "green.gif", "red.bmp"}));
+    const auto shows = [&d] {
+        const QImage& picture = d.Image2[6]->picture();
+        return picture.isNull() ? QRgb(0) : picture.pixel(picture.width() / 2, picture.height() / 2);
+    };
+    const auto up = [&d] {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(d.File1, &key);
+    };
+    d.File1->setFocus();
+    d.File1->setCurrentRow(3);
+    EXPECT_EQ(shows(), qRgb(0, 255, 0));
+    up();  // no picture at all: the preview keeps the green one
+    EXPECT_EQ(d.File1->fileName(), "c_notes.gif");
+    EXPECT_EQ(shows(), qRgb(0, 255, 0));
+
+    for (const char* name : {"b_yellow.gif", "a_blue.gif"}) {
+        up();
+        EXPECT_EQ(d.File1->fileName(), name);
+        EXPECT_FALSE(d.Image2[6]->hasPicture());
+        EXPECT_EQ(previewSays(d), "");
+    }
+    // The yellow picture, asked for first, comes in first, while the blue
+    // one is selected.
+    bool yellowShown = false;
+    EXPECT_TRUE(processEventsUntil([&] {
+        yellowShown = yellowShown || shows() == qRgb(255, 255, 0);
+        return shows() == qRgb(0, 0, 255);
+    }));
+    EXPECT_FALSE(yellowShown);
+    EXPECT_EQ(d.File1->fileName(), "a_blue.gif");
+    EXPECT_EQ(d.Image2[6]->picture().size(), d.Image2[6]->contentsRect().size());
+
+    // Made once, a preview is shown at once when its file is selected again;
+    // OK takes the selected file.
+    d.File1->setCurrentRow(1);
+    EXPECT_EQ(shows(), qRgb(255, 255, 0));
+    d.Command6->click();
+    EXPECT_EQ(d.WorkFile[0], pictures + "/b_yellow.gif");
+    EXPECT_TRUE(d.Image2[0]->hasPicture());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
 TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
 {
     // The chooser and the show load pictures by one rule: the thumbnail
@@ -381,6 +436,8 @@ TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
         messages.clear();
         auto& d = openChooser(0);
         select(d.File1, c.name);
+        if (c.shown)  // the photo's preview is made aside
+            processEventsUntil([&d] { return d.Image2[6]->hasPicture(); });
         const QString says = previewSays(d);
         if (c.message) {
             EXPECT_TRUE(says.contains(c.name)) << says.toStdString();

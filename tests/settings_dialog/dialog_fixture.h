@@ -5,12 +5,15 @@
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace dialogtest {
@@ -79,6 +82,16 @@ protected:
     QStringList messages;
     int exits = 0;
 };
+
+// Lets the dialog's events run until `done` holds, for at most a minute: a
+// large picture's thumbnail or preview is made aside and comes in through them.
+inline bool processEventsUntil(const std::function<bool()>& done)
+{
+    const QDeadlineTimer deadline(60000);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
 
 inline QStringList comboItems(const QComboBox* combo)
 {

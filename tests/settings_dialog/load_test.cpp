@@ -6,13 +6,10 @@
 #include "support/large_files.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <functional>
 
 using namespace dialogtest;
 using settings_dialog::ListItem;
@@ -21,16 +18,6 @@ namespace {
 
 const QString kZodiac = QStringLiteral("黄道十二星座");
 const QString kHeroes = QStringLiteral("英雄星座");
-
-// Lets the dialog's events run until `done` holds, for at most a minute: the
-// thumbnail of a large picture is made aside and comes in through them.
-bool processEventsUntil(const std::function<bool()>& done)
-{
-    const QDeadlineTimer deadline(60000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QStringList zodiacItems()
 {
