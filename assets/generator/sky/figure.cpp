@@ -178,7 +178,7 @@ std::optional<Layer> layerOf(const Painting& painting, const Catalogue& sky, con
 
 // How a figure sits in its picture.
 constexpr double kMargin = 3.0;      // pixels from the edges that count as inside
-constexpr double kCut = 0.92;        // a figure with less of its ink inside is cut
+constexpr double kCut = 0.93;        // a figure with less of its ink inside is cut
 constexpr double kWhole = 0.99;      // part of the ink that makes a figure whole
 constexpr double kLongCut = 0.3;     // of the shorter side: an edge cutting this far through a figure spoils it
 constexpr double kShortCut = 0.1;    // of the shorter side: a cut this short falls on a rim or a tail
