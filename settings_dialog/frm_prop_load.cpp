@@ -218,10 +218,11 @@ void frmProp::applySettingsLine(int n, const QString& s)
         } else {
             choose(Option5[7]);
             // Cut at every TAB; slot i takes field i, starting over from the
-            // first field when there are fewer than six.
+            // first field when there are fewer than six, and a field longer
+            // than any path is an empty slot, as the show reads it.
             const QStringList fields = s.split(QLatin1Char('\t'), Qt::KeepEmptyParts);
             for (int i = 0; i < 6; ++i) {
-                SavedFile[i] = fields.at(i % fields.size());
+                SavedFile[i] = shell::backgroundSlot(fields.at(i % fields.size()));
                 WorkFile[i] = SavedFile[i];
             }
         }

@@ -93,18 +93,6 @@ std::int16_t groupCodeFromLine(const QString& line)
 // The longest path the system accepts, in bytes (PATH_MAX on Linux).
 constexpr qsizetype kLongestPath = 4096;
 
-// A background slot as the show takes it: a text longer than any path the
-// system accepts names no picture and counts as empty. So the six slots of
-// line 13 never take more than six such paths, however the line repeats its
-// fields, and a saved file stays within what the readers read.
-QString backgroundSlot(const QString& text)
-{
-    // Every UTF-16 unit takes at least one byte in the file.
-    if (text.size() > kLongestPath || tk::bytesFromText(text).size() > kLongestPath)
-        return QString();
-    return text;
-}
-
 // Line 13 when it is not "StarDust": up to six TAB-separated paths. When the
 // line has fewer than five TABs the search starts over at its first field, so
 // the fields repeat until all six slots are filled. A field longer than any
@@ -188,6 +176,18 @@ QString boolText(bool value)
 }
 
 } // namespace
+
+// A text longer than any path the system accepts names no picture and counts
+// as empty. So the six slots of line 13 never take more than six such paths,
+// however the line repeats its fields, and a saved file stays within what the
+// readers read.
+QString backgroundSlot(const QString& text)
+{
+    // Every UTF-16 unit takes at least one byte in the file.
+    if (text.size() > kLongestPath || tk::bytesFromText(text).size() > kLongestPath)
+        return QString();
+    return text;
+}
 
 void SetDefaults(SaverSettings& settings)
 {

@@ -72,6 +72,11 @@ void ReadSettings(const QByteArray& content, SaverSettings& settings);
 // Returns whether a file was read.
 bool ReadSettingsFile(const QString& path, SaverSettings& settings);
 
+// A background slot as the show, the dialog and the writer take it: a text
+// longer than any path the system accepts (4096 bytes) names no picture and
+// is empty.
+QString backgroundSlot(const QString& text);
+
 // What the settings dialog hands to the writer: the chosen option of each
 // group, the combo texts, the committed background slots and HeroFixed.
 struct SettingsChoice {

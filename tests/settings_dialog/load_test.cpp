@@ -227,18 +227,22 @@ TEST_F(LoadTest, BinaryGarbageOpensWithEveryGroupStillChosen)
     EXPECT_EQ(chosen(d.Option4), 1);
 }
 
-TEST_F(LoadTest, OverlongPictureLineIsSplitWhole)
+TEST_F(LoadTest, OverlongPictureLineIsSplitWholeAndItsOverlongFieldsAreEmptySlots)
 {
-    // Fields far beyond 32767 characters: the split keeps them whole.
+    // Fields far beyond 32767 characters are split whole; one longer than
+    // any path names no picture and is an empty slot, as the show reads it,
+    // while one at the longest path the system accepts stays.
     const QString longField = QString(40000, QLatin1Char('x'));
+    const QString longestPath = "/" + QString(4095, QLatin1Char('y'));
     QStringList file = initialLines();
-    file[12] = longField + "\t/b.jpg\t" + longField;
+    file[12] = longField + "\t/b.jpg\t" + longestPath + "\t" + longestPath + "x";
     writeSettings(file);
     auto& d = open();
-    EXPECT_EQ(d.SavedFile[0], longField);
+    EXPECT_EQ(d.SavedFile[0], "");
     EXPECT_EQ(d.SavedFile[1], "/b.jpg");
-    EXPECT_EQ(d.SavedFile[2], longField);
-    EXPECT_EQ(d.SavedFile[3], longField);
+    EXPECT_EQ(d.SavedFile[2], longestPath);
+    EXPECT_EQ(d.SavedFile[3], "");
+    EXPECT_EQ(d.SavedFile[4], "");
     EXPECT_EQ(d.lbl_File_Name[1]->text(), "b.jpg");
 }
 
