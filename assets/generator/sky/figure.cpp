@@ -336,7 +336,8 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
     // A figure made whole keeps a little room from the edges, so that it
     // does not run into them.
     const double room = std::max(kMargin, 0.03 * std::min(width, height));
-    const bool small = std::max(x1 - x0, y1 - y0) < 0.5 * shorter;
+    const double extent = std::max(x1 - x0, y1 - y0);
+    const bool small = extent < 0.5 * shorter;
     if (!overflows && !small)
         return best;
 
@@ -388,13 +389,14 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
     };
 
     // The largest scale at which the figure lies whole, from the scale
-    // that lets a small figure fill most of its picture down; failing
-    // that, the shrink that shows the most of it.
-    const double extent = std::max(x1 - x0, y1 - y0);
-    const double largest = extent < 0.5 * shorter ? std::min(3.0, 0.85 * shorter / extent) : 1.0;
+    // that lets a small figure fill most of its picture down (a figure that
+    // does not overflow is never shrunk); failing that, the shrink that
+    // shows the most of it.
+    const double largest = small ? std::min(3.0, 0.85 * shorter / extent) : 1.0;
+    const double least = overflows ? 0.3 : 1.0;
     Frame most = best;
     double mostScore = -1e9;
-    for (double k = largest; k > 0.3 - 1e-9; k -= 0.02) {
+    for (double k = largest; k > least - 1e-9; k -= 0.02) {
         const Trial trial = tryScale(k);
         if (!trial.found)
             continue;
