@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(assets::programIcon());
     tk::installFontSubstitutions();
 
-    // Held for the whole run: while this copy shows, or runs the settings
-    // dialog, another one sees it.
+    // Held while this copy shows, or runs the settings dialog: another one
+    // sees it. The show lets go as its window closes.
     tk::RunningCopyGuard runningCopy;
     // Declared in the order they are needed, so the window goes before the
     // settings and the scheduler it uses.
@@ -38,7 +38,11 @@ int main(int argc, char** argv)
     };
     actions.startShow = [&](shell::SaverSettings& s) {
         frmStar = std::make_unique<shell::FrmStar>(s, scheduler);
-        frmStar->onEndProgram = [&view] {
+        // The program ends at once: nothing waits for a background picture
+        // still being decoded (the keeper abandons it), and another show
+        // may start as soon as the window has gone.
+        frmStar->onEndProgram = [&view, &runningCopy] {
+            runningCopy.release();
             if (view)
                 view->hide();
             QCoreApplication::exit(0);

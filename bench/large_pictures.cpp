@@ -18,21 +18,14 @@
 
 namespace {
 
-// A night sky: a gradient of 256 blues with a little noise, as a scan or a
-// rendered panorama gives it. Six copies under their own names, written once
-// for the whole run.
+// The night sky of testsupport::writeNightSkyGif. Six copies under their own
+// names, written once for the whole run.
 const QString& skyGif(int copy)
 {
     static QTemporaryDir dir;
     static const QStringList paths = [] {
-        std::vector<QRgb> palette;
-        for (int i = 0; i < 256; ++i)
-            palette.push_back(qRgb(i / 8, i / 4, 64 + i * 3 / 4));
         const QString first = dir.filePath(QStringLiteral("sky0.gif"));
-        const bool written = testsupport::writeGif(first, 16384, 4096, palette, [](int x, int y) {
-            const unsigned noise = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
-            return std::min(255, y / 16 + static_cast<int>((noise >> 13) & 3));
-        });
+        const bool written = testsupport::writeNightSkyGif(first, 16384, 4096);
         QStringList all{first};
         for (int k = 1; k < 6; ++k) {
             all << dir.filePath(QStringLiteral("sky%1.gif").arg(k));
@@ -86,6 +79,35 @@ void BM_ShowSceneWithGif16384x4096(benchmark::State& state)
     state.counters["later_scene_ms"] = laterScene;
 }
 BENCHMARK(BM_ShowSceneWithGif16384x4096)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A key while the first scene's sky is decoded aside, a few tenths of a
+// second into the decode: how long from the key until the show window and
+// everything it owns have gone, all the program does before it ends (the
+// end-to-end test sees the whole process go).
+void BM_KeyDuringGifDecode(benchmark::State& state)
+{
+    double gone = 0;
+    bool decoding = true;
+    for (auto _ : state) {
+        tk::Scheduler scheduler{tk::Scheduler::Mode::Virtual};
+        shell::SaverSettings settings;
+        settings.BackgroundFile.fill(skyGif(0));
+        auto frm = bench_support::loadFullHdShow(settings, scheduler);
+        scheduler.runNext();  // Timer0: the decode starts, the scene waits for it
+        QThread::msleep(300);
+        decoding = decoding && !frm->TimerN(1).armed();
+
+        QElapsedTimer timer;
+        timer.start();
+        frm->Form_KeyPress('a');
+        frm.reset();
+        gone = msSince(timer);
+    }
+    state.counters["key_to_window_gone_ms"] = gone;
+    if (!decoding)
+        state.SkipWithError("the decode was over before the key");
+}
+BENCHMARK(BM_KeyDuringGifDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The dialog with the sky in its six slots, each slot under its own name:
 // how long it takes to open (its load, thumbnails included when they are

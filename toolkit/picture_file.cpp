@@ -8,6 +8,9 @@
 
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tk {
 namespace {
@@ -59,6 +62,27 @@ private:
     const std::atomic<bool>* stop_;
 };
 
+// Opens the file at `path` for reading through `file`, if it is still a
+// plain file: the name may have been given to something else since it was
+// looked at. Opening does not wait (a named pipe would wait for a writer),
+// and what is checked is what was opened, the one thing read from then on.
+// A symbolic link is followed: a person may keep pictures that way.
+bool openPlainFile(QFile& file, const QString& path)
+{
+    const int fd = ::open(bytesFromText(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 PictureResult loadPicture(const QString& path, const PictureRequest& request)
@@ -68,11 +92,12 @@ PictureResult loadPicture(const QString& path, const PictureRequest& request)
         result.status = PictureStatus::Empty;
         return result;
     }
-    // A folder or a device is no picture; the reader would report it late.
+    // A folder or a device is no picture; the reader would report it late,
+    // and opening some devices does something.
     if (!isPlainFile(path))
         return result;
     StoppableFile file(request.stop);
-    if (!openForReading(file, path))
+    if (!openPlainFile(file, path))
         return result;
 
     const QByteArray head = file.peek(26);

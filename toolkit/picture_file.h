@@ -49,8 +49,10 @@ struct PictureRequest {
     const std::atomic<bool>* stop = nullptr;
 };
 
-// Loads a picture. The size is checked from the file's header before
-// anything is decoded; the limits are the same whatever is requested.
+// Loads a picture. Only a plain file is read, and what is checked is what was
+// opened: a name that has meanwhile become a named pipe or a device fails at
+// once, without waiting for it. The size is checked from the file's header
+// before anything is decoded; the limits are the same whatever is requested.
 PictureResult loadPicture(const QString& path, const PictureRequest& request = {});
 
 } // namespace tk

@@ -2,18 +2,11 @@
 
 #include "toolkit/picture_file.h"
 
-#include <QHash>
 #include <QString>
 
-#include <atomic>
-#include <condition_variable>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 class QObject;
 
@@ -25,9 +18,10 @@ namespace tk {
 // shown. A picture of more than DecodeAtOncePixels pixels is decoded on a
 // thread of its own, one picture at a time, so that the thread that asks for
 // it never waits for it; a smaller one is decoded at once, where it is asked
-// for. A path that holds no picture (no such file, or none the readers know)
-// is not kept: the file's first bytes tell that at little cost, and the file
-// may be there later. Used from one thread, the one that makes the keeper.
+// for. Only pictures are kept. What failed (no such file, nothing the readers
+// know, too large, a broken picture) is told as it stands while the file
+// stays as it was, and tried again once the file has changed, been replaced
+// or appeared. Used from one thread, the one that makes the keeper.
 class PictureKeeper {
 public:
     // About a full-HD picture: decoded in some tens of milliseconds in any
@@ -35,8 +29,10 @@ public:
     static constexpr qint64 DecodeAtOncePixels = 2 * 1024 * 1024;
 
     PictureKeeper();
-    // Stops a decode in progress (at its next read of the file) and waits
-    // for the thread to end.
+    // Returns at once. A decode in progress is abandoned, not waited for: the
+    // thread gives up at its next read of the file, or when the decode is
+    // done (a GIF reader may not read for seconds), and then ends on its own;
+    // what it works on is its own until then.
     ~PictureKeeper();
     PictureKeeper(const PictureKeeper&) = delete;
     PictureKeeper& operator=(const PictureKeeper&) = delete;
@@ -53,23 +49,14 @@ public:
     PictureResult wait(const QString& path);
 
     // Called on the keeper's thread, through its event loop, each time a
-    // picture decoded aside is in.
+    // picture decoded aside is in (or has failed).
     std::function<void(const QString& path)> onDecoded;
 
 private:
-    void decodeAside();
+    struct Shared;
 
-    std::mutex mutex_;
-    std::condition_variable changed_;  // work queued, a picture in, or the end
-    PictureRequest request_;
-    std::uint64_t generation_ = 0;     // counts the requests; changed on the keeper's thread only
-    QHash<QString, PictureResult> kept_;
-    std::deque<QString> queued_;
-    std::optional<QString> decoding_;  // the picture decoded aside now
-    std::atomic<bool> abandon_{false}; // ends the decode in progress
-    bool ending_ = false;
+    std::shared_ptr<Shared> shared_;     // shared with the thread that decodes aside
     std::unique_ptr<QObject> receiver_;  // runs onDecoded on the keeper's thread
-    std::thread thread_;                 // started with the first picture decoded aside
 };
 
 } // namespace tk

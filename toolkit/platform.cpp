@@ -51,8 +51,17 @@ RunningCopyGuard::RunningCopyGuard(const QString& lockName)
 
 RunningCopyGuard::~RunningCopyGuard()
 {
-    if (dialogFd_ >= 0)
+    release();
+}
+
+void RunningCopyGuard::release()
+{
+    if (lock_->isLocked())
+        lock_->unlock();  // removes the lock file
+    if (dialogFd_ >= 0) {
         ::close(dialogFd_);  // releases the shared lock
+        dialogFd_ = -1;
+    }
 }
 
 // Every open dialog holds a shared lock on the dialog file (the system drops

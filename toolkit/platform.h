@@ -31,6 +31,10 @@ public:
     // Marks this copy as an open settings dialog for as long as the guard
     // lives, whatever else runs.
     void markDialogOpen();
+    // Lets go of the lock and the mark before the guard goes: once the show's
+    // window has closed another copy may start, however long this one takes
+    // to end.
+    void release();
 
 private:
     bool dialogOpenElsewhere() const;

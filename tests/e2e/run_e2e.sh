@@ -2,10 +2,12 @@
 # End-to-end test of the real program in a real X window: starts its own Xvfb,
 # runs a copy of the program in a folder of its own (so the settings file and
 # the running-copy lock are its own) and drives it with xdotool.
-#   run_e2e.sh PATH_OF_VELMORA
+#   run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF
+# (the second program writes a GIF of the largest size the show takes).
 set -uo pipefail
 
-binary=${1:?usage: run_e2e.sh PATH_OF_VELMORA}
+binary=${1:?usage: run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF}
+sky_gif=${2:?usage: run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
@@ -284,6 +286,88 @@ else
   kill -KILL "$show" 2>/dev/null
 fi
 rm -f "$work/app/Velmora.vyk"
+
+# --- A key while the largest background picture, a GIF of 16384 x 4096
+# pixels, is decoded aside (for a second or more; the window stays black and
+# answers keys meanwhile). The window goes at once and the running-copy lock
+# with it, so a show started as soon as the window has gone runs; the process
+# ends without waiting for the decode (the time is measured here, and bounded
+# only loosely: bench/large_pictures.cpp measures it).
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+if "$sky_gif" "$work/sky.gif" 16384 4096; then
+  settings_file 3 True 7 " 49344 " True 12 False True True True 1 True "$work/sky.gif"
+  start_program /s
+  show=$pid
+  if find_window 20 --pid "$show"; then
+    xdotool windowfocus "$window" >/dev/null 2>&1
+    # The decode fills a frame of 256 MB row by row: press the key once it is
+    # well under way (the show takes some 50 MB without it).
+    decoding=0
+    for _ in $(seq 400); do  # 20 s
+      rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$show/status" 2>/dev/null)
+      if [ "${rss:-0}" -gt 120000 ]; then decoding=1; break; fi
+      sleep 0.05
+    done
+    if [ "$decoding" -eq 1 ]; then
+      pressed=$(now_ms)
+      xdotool key a
+      gone=0
+      for _ in $(seq 200); do  # 10 s
+        xdotool search --onlyvisible --pid "$show" >/dev/null 2>&1 || { gone=1; break; }
+        sleep 0.05
+      done
+      if [ "$gone" -eq 1 ]; then
+        # The next show, started as soon as the window has gone.
+        start_program /s
+        next=$pid
+        opened=0
+        for _ in $(seq 200); do  # 20 s
+          if xdotool search --onlyvisible --pid "$next" >/dev/null 2>&1; then opened=1; break; fi
+          running "$next" || break
+          sleep 0.1
+        done
+        if [ "$opened" -eq 1 ]; then
+          pass "a show started as the window of the last one goes runs"
+        else
+          fail "a show started as the window of the last one went did not run"
+        fi
+        kill -KILL "$next" 2>/dev/null
+        wait "$next" 2>/dev/null
+      else
+        fail "the window stayed 10 s after a key during the decode"
+      fi
+      ended=""
+      for _ in $(seq 500); do  # 10 s
+        if ! running "$show"; then ended=$(now_ms); break; fi
+        sleep 0.02
+      done
+      if [ -n "$ended" ]; then
+        wait "$show"
+        status=$?
+        took=$((ended - pressed))
+        if [ "$status" -ne 0 ]; then
+          fail "a key during the decode ended the show with status $status"
+        elif [ "$took" -gt 3000 ]; then
+          fail "a key during the decode ended the show only after $took ms"
+        else
+          pass "a key during the decode ends the show with 0 ($took ms)"
+        fi
+      else
+        fail "the show ran on 10 s after a key during the decode"
+        kill -KILL "$show" 2>/dev/null
+      fi
+    else
+      fail "no decode of the 16384 x 4096 GIF seen within 20 s"
+      kill -KILL "$show" 2>/dev/null
+    fi
+  else
+    fail "/s with a 16384 x 4096 GIF background opened no window"
+    kill -KILL "$show" 2>/dev/null
+  fi
+  rm -f "$work/app/Velmora.vyk" "$work/sky.gif"
+else
+  fail "the 16384 x 4096 GIF could not be written"
+fi
 
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -191,6 +191,43 @@ TEST_F(BackgroundTest, ALargePictureIsDecodedAsideWhileKeysAreAnswered)
     EXPECT_EQ(shown.pixelColor(50, 0), QColor(Qt::blue));
 }
 
+TEST_F(BackgroundTest, ALargePictureThatFailsIsShownOnceItsFileIsWhole)
+{
+    // The slot's large GIF holds only its head at first (its size, no
+    // pixels): the show goes on with a black scene, and once the whole
+    // picture is in the file the slot's next turn shows it.
+    QTemporaryDir dir;
+    const QString path = writeLargeGif(dir, QStringLiteral("large.gif"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(testsupport::gifWithoutPixels(whole));
+    file.close();
+    settings.BackgroundFile[0] = path;
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    ASSERT_TRUE(scheduler.runNext());
+    EXPECT_FALSE(w.TimerN(1).armed()) << "the scene waits for the picture decoded aside";
+    const QDeadlineTimer deadline(60000);
+    while (!w.TimerN(1).armed() && !deadline.hasExpired()) {
+        ASSERT_TRUE(scheduler.runNext());
+        QThread::msleep(1);
+    }
+    ASSERT_TRUE(w.TimerN(1).armed()) << "the show goes on without the picture";
+    EXPECT_EQ(sceneOf(w.form()), Scene::Black);
+
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole);
+    file.close();
+    for (int k = 1; k < 6; ++k)
+        w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Stardust);
+    w.Scene_Setting();
+    ASSERT_EQ(sceneOf(w.form()), Scene::Picture);
+    EXPECT_EQ(w.form().picture().pixelColor(50, 0), QColor(Qt::blue));
+}
+
 TEST(BackgroundPicture, OversizedPicturesAreRefused)
 {
     const QSize kWindow(1920, 1080);

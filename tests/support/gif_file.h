@@ -9,6 +9,7 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,33 @@ inline bool writeGif(const QString& path, int width, int height, const std::vect
     }
     GifFreeMapObject(map);
     return EGifCloseFile(gif, &error) == GIF_OK && ok;
+}
+
+// The head of a GIF that writeGif wrote, up to its first image's pixels: its
+// size is told, its pixels are missing. Readers know it as a picture of its
+// size and fail to decode it.
+inline QByteArray gifWithoutPixels(const QByteArray& gif)
+{
+    if (gif.size() < 13)
+        return {};
+    const int flags = static_cast<unsigned char>(gif.at(10));
+    const int colours = (flags & 0x80) ? 3 << ((flags & 7) + 1) : 0;
+    // The screen, its colours, then the image's descriptor and code size.
+    return gif.left(13 + colours + 10 + 1);
+}
+
+// A night sky: a gradient of 256 blues from top to bottom with a little
+// noise, as a scan or a rendered panorama gives it. The largest picture the
+// program takes is 16384 x 4096 of it.
+inline bool writeNightSkyGif(const QString& path, int width, int height)
+{
+    std::vector<QRgb> palette;
+    for (int i = 0; i < 256; ++i)
+        palette.push_back(qRgb(i / 8, i / 4, 64 + i * 3 / 4));
+    return writeGif(path, width, height, palette, [height](int x, int y) {
+        const unsigned noise = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+        return std::min(255, y * 256 / height + static_cast<int>((noise >> 13) & 3));
+    });
 }
 
 } // namespace testsupport

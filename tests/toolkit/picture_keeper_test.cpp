@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +46,43 @@ TEST(PictureKeeper, ALargePictureIsDecodedAsideForTheLatestRequestOnly)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QCoreApplication::processEvents();
     EXPECT_EQ(decoded, QStringList{large});
+}
+
+TEST(PictureKeeper, AFailedPictureIsToldUntilItsFileChangesAndThenTriedAgain)
+{
+    // A GIF of 2200 x 1100 pixels, decoded aside. At first the file holds
+    // only its head: the header tells the size, no pixels follow.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sky.gif");
+    ASSERT_TRUE(testsupport::writeGif(path, 2200, 1100, {qRgb(0, 0, 0), qRgb(0, 128, 255)},
+                                      [](int, int) { return 1; }));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    const auto write = [&path](const QByteArray& bytes) {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(write(testsupport::gifWithoutPixels(whole)));
+
+    tk::PictureKeeper keeper;
+    keeper.setRequest(windowOf(40, 30));
+    EXPECT_FALSE(keeper.find(path).has_value());
+    EXPECT_EQ(keeper.wait(path).status, tk::PictureStatus::CannotDecode);
+    // Unchanged, the file is not decoded again: the failure is told at once.
+    const std::optional<tk::PictureResult> again = keeper.find(path);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->status, tk::PictureStatus::CannotDecode);
+
+    // The whole picture under the same name: it is decoded and kept.
+    ASSERT_TRUE(write(whole));
+    const tk::PictureResult picture = keeper.wait(path);
+    ASSERT_EQ(picture.status, tk::PictureStatus::Loaded);
+    EXPECT_EQ(picture.image.pixelColor(20, 15), QColor(0, 128, 255));
+    ASSERT_TRUE(keeper.find(path).has_value());
+    EXPECT_EQ(keeper.find(path)->status, tk::PictureStatus::Loaded);
 }
 
 } // namespace

@@ -41,6 +41,26 @@ TEST(Platform, OnlyOneCopyHoldsTheLockAndAStaleLockIsTakenOver)
     EXPECT_FALSE(afterExit.anotherCopyRunning());
 }
 
+TEST(Platform, AReleasedLockLetsTheNextCopyStartWhileTheGuardLives)
+{
+    // The show lets go when its window closes, before the process has ended.
+    const QString name = QStringLiteral("velmora-release-%1").arg(getpid());
+    tk::RunningCopyGuard show(name);
+    ASSERT_FALSE(show.anotherCopyRunning());
+    tk::RunningCopyGuard next(name);
+    ASSERT_TRUE(next.anotherCopyRunning());
+    show.release();
+    EXPECT_FALSE(next.anotherCopyRunning());
+
+    tk::RunningCopyGuard dialog(name);
+    dialog.markDialogOpen();
+    tk::RunningCopyGuard afterDialog(name);
+    EXPECT_TRUE(afterDialog.anotherCopyRunning());
+    dialog.release();
+    next.release();
+    EXPECT_FALSE(afterDialog.anotherCopyRunning());
+}
+
 TEST(Platform, AnOpenSettingsDialogCountsAsARunningCopy)
 {
     const QString name = QStringLiteral("velmora-dialog-test-%1").arg(getpid());
