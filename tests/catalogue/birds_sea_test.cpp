@@ -371,6 +371,25 @@ TEST(BirdsAndSea, MythIndentsAndTheirListedLines)
     }
 }
 
+// Cygnus' notes tell the page's remark on Achilles in the page's words: the
+// gods shrank from fighting him ("とは"), not from something he had.
+TEST(BirdsAndSea, CygnusNotesWordTheRemarkOnAchillesAsThePage)
+{
+    const ConstellationRecord& cygnus = record(49);
+    const QString page = mythLines(cygnus)[32];
+    const QString opening = page.mid(leadingIdeographicSpaces(page));
+    ASSERT_TRUE(opening.startsWith(QStringLiteral("（武装したアキレウス"))) << opening.toStdString();
+    int found = 0;
+    for (const char* row : cygnus.NotesMyth) {
+        const QString line = text(row);
+        if (!line.contains(QStringLiteral("武装したアキレウス")))
+            continue;
+        ++found;
+        EXPECT_TRUE(line.mid(leadingIdeographicSpaces(line)).startsWith(opening)) << row;
+    }
+    EXPECT_EQ(found, 1);
+}
+
 // Aquila indents its list header by three ideographic spaces, the others by
 // two; none of these pages ends it with a blank.
 TEST(BirdsAndSea, ListHeaderVariants)
