@@ -438,6 +438,10 @@ TEST(FantasyRecords, PegasusHangsItsMythBelowTheTopRightOrnament)
             if (lengths == &mythLengths) {
                 for (QChar c : line)
                     EXPECT_GE(c.unicode(), 0x3000) << "the myth is written in full-width characters";
+                // Commas close a clause, a topic or an opening word; none
+                // stands between a verb and the object or adverb leading into it.
+                for (const char* cut : {"を、", "ひとり、", "ゆっくりと、", "とうとう、"})
+                    EXPECT_FALSE(line.contains(QString::fromUtf8(cut))) << "run " << run;
             }
         }
 

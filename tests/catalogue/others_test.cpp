@@ -336,6 +336,25 @@ TEST(OtherConstellations, EridanusBesideTheBottomLeftOrnament)
         EXPECT_NE(show.marker(i).Caption(), text("★ｱｶﾏﾙ")) << i;
 }
 
+// Eridanus' notes on its star names: rows 9 to 11 are one sentence, ended
+// by row 11, and row 12 one of its own. A row that runs on ends inside its
+// clause, never on a bare connective such as "また、" that leaves the next
+// row to take up a clause that does not follow from it.
+TEST(OtherConstellations, EridanusStarNamesReadAsOneSentence)
+{
+    const std::vector<QString> rows = astroRows(record(73));
+    ASSERT_EQ(rows.size(), 12u);
+    const QString stop = QStringLiteral("。");
+    for (int row = 9; row <= 12; ++row) {
+        const QString& line = rows[std::size_t(row - 1)];
+        EXPECT_EQ(line.count(stop), row >= 11 ? 1 : 0) << "row " << row;
+        EXPECT_EQ(line.endsWith(stop), row >= 11) << "row " << row;
+    }
+    for (const QString& line : rows)
+        for (const char* connective : {"また、", "そして、", "さらに、"})
+            EXPECT_FALSE(line.endsWith(text(connective))) << line.toStdString();
+}
+
 TEST(OtherConstellations, CruxBarsCrossInsideTheLoop)
 {
     OthersWindow show;
