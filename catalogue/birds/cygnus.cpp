@@ -65,10 +65,9 @@ constexpr MarkerCaption kCygnusCaptions[] = {
     {16, "○NGC7000"},
 };
 
-// Lines 18-20 pad each goddess's name with ideographic spaces to ten
-// full-width characters, so the colons of the three offers stand in one
-// column; lines 31-32 and 34 continue the bracketed remarks of lines 30 and
-// 33.
+// Lines 18-20 line up the colons of the three offers in the page's
+// proportional font; lines 31-32 and 34 continue the bracketed remarks of
+// lines 30 and 33.
 constexpr const char* kCygnusMyth[] = {
     "　　　　白鳥座は、神々の王ゼウスが、恋をするときに",
     "　　　　変身した白鳥の姿です。",
@@ -89,7 +88,7 @@ constexpr const char* kCygnusMyth[] = {
     "　　　　３女神は、それぞれパリスに贈り物を約束しました。",
     "　　　　「ヘラ」　　　　　　：　王国の支配権",
     "　　　　「アテナ」　　　　　：　戦いでの完全な勝利と知恵",
-    "　　　　「アフロディーテ」　：　地上で最も美しい女性を妻に",
+    "　　　　「アフロディーテ」　　：　地上で最も美しい女性を妻に",
     "　　　　パリスはアフロディーテを選び、",
     "　　　　ヘレネはパリスに連れられて、トロイアへ去りました。",
     "　　　　ヘレネの夫、スパルタ王メネラオスは激しく怒り、",
@@ -152,7 +151,7 @@ constexpr const char* kNotesMyth[] = {
     "　　　パリスに任せました。３女神は、それぞれパリスに贈り物を約束しました。",
     "　　　「ヘラ」　　　　　　：　王国の支配権",
     "　　　「アテナ」　　　　　：　戦いでの完全な勝利と知恵",
-    "　　　「アフロディーテ」　：　地上で最も美しい女性を妻に",
+    "　　　「アフロディーテ」　　：　地上で最も美しい女性を妻に",
     "　　　パリスはアフロディーテを選び、ヘレネはパリスのもとへ去りました。",
     "　　　ヘレネの夫であるスパルタ王メネラオスは怒り、ギリシャ中の英雄を集めて",
     "　　　トロイアに攻め込みました。これがトロイア戦争です。",

@@ -2,10 +2,13 @@
 // quoted lines and their story pages on a show window.
 
 #include "catalogue/record_support.h"
+#include "toolkit/fonts.h"
 
+#include <QFontMetricsF>
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -353,11 +356,12 @@ TEST(BirdsAndSea, MythIndentsAndTheirListedLines)
         EXPECT_EQ(corvus[std::size_t(line - 1)].mid(4, 1) == QStringLiteral("・"), line >= 14 && line <= 16)
             << "Corvus line " << line;
 
-    // The colons stand in one column counted in full-width characters: the
-    // name in its corner brackets and the ideographic spaces after it take
-    // the same number of them on each of the three lines.
+    // The colons stand within half an ideographic space of each other in the
+    // page's font.
     const std::vector<QString> cygnus = mythLines(record(49));
-    const qsizetype column = cygnus[17].indexOf(QStringLiteral("："));
+    const QFontMetricsF metrics(tk::makeFont(tk::FacePMincho, 8.25), &tk::logicalPaintDevice());
+    const double space = metrics.horizontalAdvance(kIdeographicSpace);
+    std::vector<double> colonX;
     for (int line = 18; line <= 20; ++line) {
         const QString& offer = cygnus[std::size_t(line - 1)];
         const qsizetype colon = offer.indexOf(QStringLiteral("："));
@@ -365,10 +369,10 @@ TEST(BirdsAndSea, MythIndentsAndTheirListedLines)
         EXPECT_EQ(offer.mid(4, 1), QStringLiteral("「")) << line;
         EXPECT_EQ(offer.mid(offer.indexOf(QStringLiteral("」")) + 1, 1), QString(kIdeographicSpace)) << line;
         EXPECT_EQ(offer.mid(colon + 1, 1), QString(kIdeographicSpace)) << line;
-        for (QChar c : offer.left(colon))
-            EXPECT_GE(c.unicode(), 0x3000) << "line " << line << " is full-width up to its colon";
-        EXPECT_EQ(colon, column) << line;
+        colonX.push_back(metrics.horizontalAdvance(offer.left(colon)));
     }
+    const auto [low, high] = std::minmax_element(colonX.begin(), colonX.end());
+    EXPECT_LT(*high - *low, space / 2);
 }
 
 // Cygnus' notes tell the page's remark on Achilles in the page's words: the

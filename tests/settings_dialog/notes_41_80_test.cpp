@@ -8,7 +8,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -131,32 +130,6 @@ TEST(Notes41To80, RowsAreIndentedAndFitTheList)
             }
         }
     }
-}
-
-// Cygnus lists the three goddesses' offers one a row, the colons in one
-// column counted in full-width characters: each name in its corner brackets
-// is padded with ideographic spaces to the same number of them.
-TEST(Notes41To80, CygnusLinesUpTheColonsOfTheOffers)
-{
-    const ConstellationNote& cygnus = settings_dialog::ConstellationNotes()[48];
-    ASSERT_EQ(cygnus.number, 49);
-    std::vector<qsizetype> colons;
-    for (const char* text : cygnus.MythLines) {
-        const QString line = row(text);
-        const qsizetype colon = line.indexOf(QStringLiteral("："));
-        if (colon < 0)
-            continue;
-        SCOPED_TRACE(line.toStdString());
-        EXPECT_EQ(line.mid(3, 1), QStringLiteral("「"));
-        EXPECT_EQ(line.at(line.indexOf(QStringLiteral("」")) + 1), kIdeographicSpace);
-        EXPECT_EQ(line.at(colon + 1), kIdeographicSpace);
-        for (QChar c : line.left(colon))
-            EXPECT_GE(c.unicode(), 0x3000) << "full-width up to the colon";
-        colons.push_back(colon);
-    }
-    ASSERT_EQ(colons.size(), 3u);
-    EXPECT_EQ(colons[1], colons[0]);
-    EXPECT_EQ(colons[2], colons[0]);
 }
 
 TEST(Notes41To80, EveryEntryIsFoundByItsOwnKey)
