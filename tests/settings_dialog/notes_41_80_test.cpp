@@ -1,13 +1,17 @@
 #include "settings_dialog/constellation_notes.h"
 #include "settings_dialog/notes_test_support.h"
+#include "toolkit/fonts.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -130,6 +134,30 @@ TEST(Notes41To80, RowsAreIndentedAndFitTheList)
             }
         }
     }
+}
+
+// Cygnus lists the three goddesses' offers one a row; in the list's font
+// their colons stand within half an ideographic space of each other, as
+// near as a run of ideographic spaces can bring them.
+TEST(Notes41To80, CygnusOffersLineUpTheirColonsInTheListsFont)
+{
+    const ConstellationNote& cygnus = settings_dialog::ConstellationNotes()[48];
+    ASSERT_EQ(cygnus.number, 49);
+    const QFontMetricsF metrics(tk::makeFont(tk::FacePGothic, 9), &tk::logicalPaintDevice());
+    std::vector<double> colonX;
+    for (const char* text : cygnus.MythLines) {
+        const QString line = row(text);
+        const qsizetype colon = line.indexOf(QStringLiteral("："));
+        if (colon < 0)
+            continue;
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_EQ(line.at(line.indexOf(QStringLiteral("」")) + 1), kIdeographicSpace);
+        EXPECT_EQ(line.at(colon + 1), kIdeographicSpace);
+        colonX.push_back(metrics.horizontalAdvance(line.left(colon)));
+    }
+    ASSERT_EQ(colonX.size(), 3u);
+    const auto [low, high] = std::minmax_element(colonX.begin(), colonX.end());
+    EXPECT_LT(*high - *low, metrics.horizontalAdvance(kIdeographicSpace) / 2);
 }
 
 TEST(Notes41To80, EveryEntryIsFoundByItsOwnKey)
