@@ -97,6 +97,17 @@ std::optional<Affine> paintingToSky(const Painting& painting, const Catalogue& s
     return std::nullopt;
 }
 
+// The smallest box that holds every point: its top-left and bottom-right.
+std::pair<Point, Point> boundsOf(const std::vector<Point>& points)
+{
+    Point low(1e18, 1e18), high(-1e18, -1e18);
+    for (const Point& p : points) {
+        low = {std::min(low.real(), p.real()), std::min(low.imag(), p.imag())};
+        high = {std::max(high.real(), p.real()), std::max(high.imag(), p.imag())};
+    }
+    return {low, high};
+}
+
 // Every other pixel of the painting that belongs to the figure.
 std::vector<Point> inkOf(const cv::Mat& painting)
 {
@@ -206,16 +217,10 @@ public:
     InsideCounter(const std::vector<Point>& ink, int width, int height, double margin)
         : total_(double(ink.size())), width_(width), height_(height), margin_(margin)
     {
-        double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-        for (const Point& p : ink) {
-            x0 = std::min(x0, p.real());
-            x1 = std::max(x1, p.real());
-            y0 = std::min(y0, p.imag());
-            y1 = std::max(y1, p.imag());
-        }
-        origin_ = {std::floor(x0), std::floor(y0)};
-        columns_ = ink.empty() ? 1 : int((x1 - origin_.real()) / kCell) + 1;
-        rows_ = ink.empty() ? 1 : int((y1 - origin_.imag()) / kCell) + 1;
+        const auto [low, high] = boundsOf(ink);
+        origin_ = {std::floor(low.real()), std::floor(low.imag())};
+        columns_ = ink.empty() ? 1 : int((high.real() - origin_.real()) / kCell) + 1;
+        rows_ = ink.empty() ? 1 : int((high.imag() - origin_.imag()) / kCell) + 1;
         sums_ = cv::Mat::zeros(rows_ + 1, columns_ + 1, CV_64F);
         for (const Point& p : ink) {
             const int cx = int((p.real() - origin_.real()) / kCell), cy = int((p.imag() - origin_.imag()) / kCell);
@@ -324,19 +329,13 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
     best.inside = now.inside({});
     const double cutNow = now.cut({});
 
-    double x0 = 1e18, y0 = 1e18, x1 = -1e18, y1 = -1e18;
-    for (const Point& p : ink) {
-        x0 = std::min(x0, p.real());
-        x1 = std::max(x1, p.real());
-        y0 = std::min(y0, p.imag());
-        y1 = std::max(y1, p.imag());
-    }
+    const auto [low, high] = boundsOf(ink);
     const double shorter = std::min(width, height);
     const bool overflows = best.inside < kCut || cutNow > kLongCut * shorter;
     // A figure made whole keeps a little room from the edges, so that it
     // does not run into them.
     const double room = std::max(kMargin, 0.03 * std::min(width, height));
-    const double extent = std::max(x1 - x0, y1 - y0);
+    const double extent = std::max(high.real() - low.real(), high.imag() - low.imag());
     const bool small = extent < 0.5 * shorter;
     if (!overflows && !small)
         return best;
@@ -469,15 +468,13 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
 
     // The scale at which the painting's figure would fill the picture.
     const std::vector<Point> ink = inkOf(own->source);
-    double x0 = 1e18, x1 = -1e18, y0 = 1e18, y1 = -1e18;
-    for (const Point& p : ink) {
-        const Point q = toSky(p);
-        x0 = std::min(x0, q.real());
-        x1 = std::max(x1, q.real());
-        y0 = std::min(y0, q.imag());
-        y1 = std::max(y1, q.imag());
-    }
-    placed.fillScale = ink.empty() ? 20.0 : std::sqrt(double(width) * height / std::max(1e-6, (x1 - x0) * (y1 - y0)));
+    std::vector<Point> inkOnSky;
+    for (const Point& p : ink)
+        inkOnSky.push_back(toSky(p));
+    const auto [low, high] = boundsOf(inkOnSky);
+    const Point size = high - low;
+    placed.fillScale =
+        ink.empty() ? 20.0 : std::sqrt(double(width) * height / std::max(1e-6, size.real() * size.imag()));
     placed.fit = fitSky(placed.problem, placed.fillScale);
     placed.toPicture = placed.fit.toPicture;
 
@@ -540,19 +537,18 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         placed.toPicture = {bestK * placed.toPicture.a, fixed + bestK * (placed.toPicture.b - fixed)};
     }
 
-
-    // Every painting's ink where the placement lays it, and the stars that
-    // hold the figure; a figure cut by the picture's edges, or lost in it,
-    // is scaled and moved so that it reads.
-    std::vector<Point> inkOnSky;
+    // Every painting's ink where the placement lays it (the neighbours'
+    // after the record's own), and the stars that hold the figure; a figure
+    // cut by the picture's edges, or lost in it, is scaled and moved so
+    // that it reads.
+    for (std::size_t i = 1; i < layers.size(); ++i) {
+        for (const Point& p : inkOf(layers[i].source))
+            inkOnSky.push_back(layers[i].toSky(p));
+    }
     Point centre;
     bool reframed = false;
     bool grown = false;  // a figure held by few stars grown to fill its picture: they are bent as far as named ones
     {
-        for (const Layer& layer : layers) {
-            for (const Point& p : inkOf(layer.source))
-                inkOnSky.push_back(layer.toSky(p));
-        }
         std::vector<Point> allInk;
         for (const Point& p : inkOnSky)
             allInk.push_back(placed.toPicture(p));
