@@ -145,20 +145,21 @@ bool isFolder(const QString& path)
     return !path.isEmpty() && ::stat(encodedPath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool openForReading(QFile& file, const QString& path)
+bool openPlainFile(QFile& file, const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (!hasKeptBytes(path)) {
-        file.setFileName(path);
-        return file.open(QIODevice::ReadOnly);
-    }
-    // QFile would write the kept bytes as UTF-8: open by the name's own
-    // bytes and hand the descriptor over.
-    const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Opened by the name's own bytes (QFile would write kept bytes as
+    // UTF-8), and the descriptor handed over once it is known to be a plain
+    // file; reads then wait for data as usual.
+    const int fd = ::open(encodedPath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
     }

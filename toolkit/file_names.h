@@ -34,9 +34,12 @@ bool isPlainFile(const QString& path);
 // Whether a folder exists at the path.
 bool isFolder(const QString& path);
 
-// Opens the file at `path` read-only through `file`; false when it cannot be
-// opened.
-bool openForReading(QFile& file, const QString& path);
+// Opens the file at `path` read-only through `file` if it is a plain file;
+// false otherwise. The name may have been given to something else since it
+// was looked at: opening does not wait (a named pipe would wait for a
+// writer), and what is checked is what was opened, the one thing read from
+// then on. A symbolic link is followed: a person may keep files that way.
+bool openPlainFile(QFile& file, const QString& path);
 
 enum class EntryKind { Files, Folders };
 

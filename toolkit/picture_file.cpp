@@ -8,9 +8,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tk {
 namespace {
@@ -61,27 +58,6 @@ protected:
 private:
     const std::atomic<bool>* stop_;
 };
-
-// Opens the file at `path` for reading through `file`, if it is still a
-// plain file: the name may have been given to something else since it was
-// looked at. Opening does not wait (a named pipe would wait for a writer),
-// and what is checked is what was opened, the one thing read from then on.
-// A symbolic link is followed: a person may keep pictures that way.
-bool openPlainFile(QFile& file, const QString& path)
-{
-    const int fd = ::open(bytesFromText(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 

@@ -74,7 +74,7 @@ TEST(FileNames, AFolderListsAndOpensEveryFileWhateverItsName)
         const QString path = dir.path() + '/' + name;
         EXPECT_TRUE(tk::isPlainFile(path));
         QFile file;
-        ASSERT_TRUE(tk::openForReading(file, path));
+        ASSERT_TRUE(tk::openPlainFile(file, path));
         EXPECT_EQ(file.readAll(), tk::bytesFromText(name));  // each file holds its own name
     }
 
@@ -84,7 +84,9 @@ TEST(FileNames, AFolderListsAndOpensEveryFileWhateverItsName)
     EXPECT_EQ(folders, (QStringList{"folder.jpg", "写真"}));
     EXPECT_TRUE(tk::listFolder(dir.filePath("missing"), tk::EntryKind::Files).isEmpty());
     QFile missing;
-    EXPECT_FALSE(tk::openForReading(missing, dir.filePath("missing")));
+    EXPECT_FALSE(tk::openPlainFile(missing, dir.filePath("missing")));
+    QFile aFolder;
+    EXPECT_FALSE(tk::openPlainFile(aFolder, dir.filePath("folder.jpg")));
 }
 
 } // namespace
