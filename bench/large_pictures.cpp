@@ -1,7 +1,7 @@
 // What the largest background picture the program takes, a GIF of 16384 x
 // 4096 pixels (64 megapixels), costs the show at 1920 x 1080, the settings
 // dialog with such a picture in each of its six slots, and the chooser's
-// preview of it.
+// preview of it, alone and after stepping over six others.
 
 #include "settings_dialog/frm_prop.h"
 #include "support/full_hd_show.h"
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
@@ -18,8 +19,10 @@
 
 namespace {
 
-// The night sky of testsupport::writeNightSkyGif. Six copies under their own
-// names, written once for the whole run.
+constexpr int kSkyCopies = 7;
+
+// The night sky of testsupport::writeNightSkyGif. Seven copies under their
+// own names, written once for the whole run.
 const QString& skyGif(int copy)
 {
     static QTemporaryDir dir;
@@ -27,7 +30,7 @@ const QString& skyGif(int copy)
         const QString first = dir.filePath(QStringLiteral("sky0.gif"));
         const bool written = testsupport::writeNightSkyGif(first, 16384, 4096);
         QStringList all{first};
-        for (int k = 1; k < 6; ++k) {
+        for (int k = 1; k < kSkyCopies; ++k) {
             all << dir.filePath(QStringLiteral("sky%1.gif").arg(k));
             QFile::copy(first, all.last());
         }
@@ -148,14 +151,15 @@ void BM_DialogOpenWithSixGifSlots(benchmark::State& state)
 BENCHMARK(BM_DialogOpenWithSixGifSlots)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Stepping onto the sky in the chooser's file list: how long the step holds
-// the dialog's thread (as long as the next arrow key waits), and how long
-// until the preview is in.
+// the dialog's thread (as long as the next arrow key waits), how long until
+// the preview is in, and how long the chooser's OK then holds the thread.
 void BM_ChooserStepOntoGif16384x4096(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString folder = QFileInfo(skyGif(0)).absolutePath();
     double step = 0;
     double preview = 0;
+    double ok = 0;
     for (auto _ : state) {
         settings_dialog::frmProp dialog(dir.filePath(QStringLiteral("Velmora.vyk")));
         dialog.Image2_DblClick(0);
@@ -167,10 +171,45 @@ void BM_ChooserStepOntoGif16384x4096(benchmark::State& state)
         while (!dialog.Image2[6]->hasPicture() && timer.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         preview = msSince(timer);
+        QElapsedTimer okTimer;
+        okTimer.start();
+        dialog.Command6->click();
+        ok = msSince(okTimer);
     }
     state.counters["step_ms"] = step;
     state.counters["preview_ms"] = preview;
+    state.counters["ok_ms"] = ok;
 }
 BENCHMARK(BM_ChooserStepOntoGif16384x4096)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Stepping down the chooser's file list over seven copies of the sky, a key
+// every tenth of a second, and stopping on the last: how long from the last
+// key until its preview is in.
+void BM_ChooserStepOverSevenGifs16384x4096(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(skyGif(0)).absolutePath();
+    double preview = 0;
+    for (auto _ : state) {
+        settings_dialog::frmProp dialog(dir.filePath(QStringLiteral("Velmora.vyk")));
+        dialog.Image2_DblClick(0);
+        dialog.Dir1->setPath(folder);
+        for (int row = 0; row < kSkyCopies - 1; ++row) {
+            dialog.File1->setCurrentRow(row);
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 100)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        dialog.File1->setCurrentRow(kSkyCopies - 1);
+        while (!dialog.Image2[6]->hasPicture() && timer.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        preview = msSince(timer);
+    }
+    state.counters["last_key_to_preview_ms"] = preview;
+}
+BENCHMARK(BM_ChooserStepOverSevenGifs16384x4096)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace

@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace settings_dialog {
 namespace {
@@ -246,7 +248,10 @@ void frmProp::showSlot(int slot, const QString& path)
     PictureBox* thumbnail = Image2[slot];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
     thumbnails_->setRequest({target, {}});
-    awaitedThumbnail_[slot].clear();
+    const QString previous = std::exchange(awaitedThumbnail_[slot], QString());
+    if (!previous.isEmpty() && previous != path
+        && std::find(awaitedThumbnail_.cbegin(), awaitedThumbnail_.cend(), previous) == awaitedThumbnail_.cend())
+        thumbnails_->forget(previous);  // no slot waits for it any more
     if (const std::optional<tk::PictureResult> picture = thumbnails_->find(path))
         showThumbnail(slot, *picture);
     else

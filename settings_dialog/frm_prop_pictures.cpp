@@ -77,6 +77,10 @@ void frmProp::File1_Click()
     PictureBox* preview = Image2[6];
     const QSize target = preview->contentsRect().size() * preview->devicePixelRatioF();
     previews_->setRequest({target, {}});
+    // The preview of a file stepped over is wanted no more: it is not made,
+    // and the file the user stops on comes next.
+    if (!awaitedPreview_.isEmpty() && awaitedPreview_ != path)
+        previews_->forget(awaitedPreview_);
     awaitedPreview_.clear();
     if (const std::optional<tk::PictureResult> picture = previews_->find(path)) {
         showPreview(path, *picture);
@@ -128,18 +132,11 @@ void frmProp::Command6_Click()
     const QString name = File1->fileName();
     if (name.isEmpty())
         return;
-    const QString path = chosenPath();
     // A picture that cannot be loaded leaves the thumbnail as it was; the
-    // slot still takes the file (the preview has told the user already).
-    PictureBox* thumbnail = Image2[k];
-    const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
-    const tk::PictureResult picture = tk::loadPicture(path, {target, {}});
-    if (picture.status == tk::PictureStatus::Loaded)
-        thumbnail->setPicture(picture.image);
-    // A name that is not valid UTF-8 shows by its readable form and is kept
-    // as it is, so the settings file stores the very name.
-    thumbnail->setToolTip(tk::readableName(path));
-    lbl_File_Name[k]->setText(tk::readableName(name));
+    // slot still takes the file (the preview has told the user already). A
+    // large one is made aside, as the load makes it.
+    const QString path = chosenPath();
+    showSlot(k, path);
     WorkFile[k] = path;
 }
 

@@ -16,10 +16,13 @@ void FrmStar::Timer0_Timer()
     // keeps what it shows and this timer asks again at its next tick, so keys
     // and the pointer are answered meanwhile; what the scene then shows does
     // not depend on how long the decode took.
-    if (!nextBackgroundReady())
+    std::optional<QImage> background = nextBackground();
+    if (!background)
         return;
+    readyBackground_ = std::move(background);
     Title_Setting();
     command1_->Click();
+    readyBackground_.reset();
     TimerN(0).setInterval(0);
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/picture_file.h"
 #include "toolkit/picture_keeper.h"
 
+#include <utility>
 
 namespace shell {
 namespace {
@@ -203,24 +204,32 @@ QImage loadBackgroundPicture(const QString& path, QSize window)
     return std::move(result.image);
 }
 
-// Whether the next scene can lay its background at once. A large picture is
-// decoded aside, and this starts that; until it is in, Timer0 waits.
-bool FrmStar::nextBackgroundReady()
+// The background picture the next scene lays, when it can lay it at once:
+// a null image for the star field or a picture that cannot be loaded. A large
+// picture is decoded aside, and this starts that; until it is in, the answer
+// is nullopt and Timer0 waits.
+std::optional<QImage> FrmStar::nextBackground()
 {
     const QSize window = form_->pixelSize();
     if (settings_.BackgroundMode == QLatin1String("StarDust") || window.isEmpty())
-        return true;
+        return QImage();
     const QString& path = settings_.BackgroundFile.at(static_cast<std::size_t>(state_.BackgroundSlot));
     if (path.isEmpty())
-        return true;
+        return QImage();
     backgrounds_->setRequest(windowPart(window));
-    return backgrounds_->find(path).has_value();
+    const std::optional<tk::PictureResult> found = backgrounds_->find(path);
+    if (!found)
+        return std::nullopt;
+    return found->status == tk::PictureStatus::Loaded ? found->image : QImage();
 }
 
 // The part of a background picture that the window shows, as loadBackgroundPicture
-// gives it, decoded once for the window's size and then kept.
+// gives it, decoded once for the window's size and kept while its file stays
+// as it was.
 QImage FrmStar::backgroundPicture(const QString& path, QSize window)
 {
+    if (readyBackground_)
+        return *std::exchange(readyBackground_, std::nullopt);
     if (window.isEmpty())
         return {};
     backgrounds_->setRequest(windowPart(window));

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tk {
 class PictureKeeper;
@@ -116,7 +117,7 @@ private:
     void placeReducedPicture(int number, tk::Image& picture);
     void drawBackground();
     void advanceBackgroundSlot();
-    bool nextBackgroundReady();
+    std::optional<QImage> nextBackground();
     QImage backgroundPicture(const QString& path, QSize window);
     void endShow();
 
@@ -134,6 +135,9 @@ private:
     std::array<tk::Timer*, 6> timers_{};
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<tk::PictureKeeper> backgrounds_;  // the user's pictures as the window shows them
+    // The picture Timer0 found ready for the scene it starts, laid by that
+    // scene as it was found, though its file may change in between.
+    std::optional<QImage> readyBackground_;
 };
 
 // Reads the number in Text1: a whole number in the 16-bit range, blanks

@@ -160,17 +160,17 @@ void FrmStar::drawBackground()
         DrawStardust(f, tk::randomSource());
         if (settings_.BackgroundMode.isEmpty())
             advanceBackgroundSlot();
-        return;
+    } else {
+        // A picture that cannot be loaded leaves the scene black; the slot
+        // still moves on.
+        const QImage picture = backgroundPicture(path, f.pixelSize());
+        if (!picture.isNull())
+            f.setPicture(picture);
+        advanceBackgroundSlot();
     }
-    // A picture that cannot be loaded leaves the scene black; the slot still
-    // moves on.
-    const QImage picture = backgroundPicture(path, f.pixelSize());
-    if (!picture.isNull())
-        f.setPicture(picture);
-    advanceBackgroundSlot();
     // The next slot's picture, when it is a large one, is decoded while this
-    // constellation plays.
-    nextBackgroundReady();
+    // constellation plays, after an empty slot as after any other.
+    nextBackground();
 }
 
 void FrmStar::advanceBackgroundSlot()

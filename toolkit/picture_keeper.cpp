@@ -53,8 +53,9 @@ FileState fileStateOf(const QString& path)
     return state;
 }
 
-struct Failure {
-    FileState file;  // as it was before it was read
+// A decoded picture or a failure, with its file as it was before it was read.
+struct Held {
+    FileState file;
     PictureResult result;
 };
 
@@ -67,8 +68,7 @@ struct PictureKeeper::Shared {
     std::condition_variable changed;  // work queued, a result in, or the end
     PictureRequest request;
     std::uint64_t generation = 0;     // counts the requests; changed on the keeper's thread only
-    QHash<QString, PictureResult> kept;
-    QHash<QString, Failure> failed;
+    QHash<QString, Held> results;     // as the thread that asked or the one that decoded aside found them
     std::deque<QString> queued;
     std::optional<QString> decoding;  // the picture decoded aside now
     std::atomic<bool> abandon{false}; // ends the decode in progress
@@ -77,29 +77,18 @@ struct PictureKeeper::Shared {
     // Alive while `ending` is false: set under the lock before it goes.
     QObject* receiver = nullptr;
 
-    // Holds a result, as the thread that asked for the path or the thread
-    // that decoded it aside found it, `file` being the file before it was
-    // read. Called with the lock held.
-    void hold(const QString& path, const FileState& file, PictureResult result)
-    {
-        if (result.status == PictureStatus::Loaded)
-            kept.insert(path, std::move(result));
-        else
-            failed.insert(path, Failure{file, std::move(result)});
-    }
-
-    // The result held for `path`; a failure only while its file is as it
-    // was. Called with the lock held.
+    // The result held for `path` while its file is as it was when it was
+    // read: a picture replaced, rewritten (a copy still being written when
+    // it was read, say) or gone since is read again, as is a failure.
+    // Called with the lock held.
     std::optional<PictureResult> held(const QString& path)
     {
-        if (const auto picture = kept.constFind(path); picture != kept.cend())
-            return *picture;
-        const auto failure = failed.find(path);
-        if (failure == failed.end())
+        const auto found = results.find(path);
+        if (found == results.end())
             return std::nullopt;
-        if (fileStateOf(path) == failure->file)
-            return failure->result;
-        failed.erase(failure);  // the file has changed since: try it again
+        if (fileStateOf(path) == found->file)
+            return found->result;
+        results.erase(found);
         return std::nullopt;
     }
 
@@ -133,8 +122,7 @@ void PictureKeeper::setRequest(const PictureRequest& request)
     s.request.scaledTo = request.scaledTo;
     s.request.clipTo = request.clipTo;
     ++s.generation;
-    s.kept.clear();
-    s.failed.clear();
+    s.results.clear();
     s.queued.clear();
     if (s.decoding) {
         s.decoding.reset();
@@ -162,7 +150,7 @@ std::optional<PictureResult> PictureKeeper::find(const QString& path)
 
     const std::lock_guard lock(s.mutex);
     if (result.status != PictureStatus::Deferred) {
-        s.hold(path, file, result);
+        s.results.insert(path, Held{file, result});
         return result;
     }
     s.queued.push_back(path);
@@ -188,12 +176,17 @@ PictureResult PictureKeeper::wait(const QString& path)
         return *found;
     Shared& s = *shared_;
     std::unique_lock lock(s.mutex);
-    // The failure of this decode is held with the file as it was before the
+    // The result of this decode is held with the file as it was before the
     // decode read it; it is this call's answer whatever the file does now.
-    s.changed.wait(lock, [&] { return s.kept.contains(path) || s.failed.contains(path); });
-    if (const auto picture = s.kept.constFind(path); picture != s.kept.cend())
-        return *picture;
-    return s.failed.value(path).result;
+    s.changed.wait(lock, [&] { return s.results.contains(path); });
+    return s.results.value(path).result;
+}
+
+void PictureKeeper::forget(const QString& path)
+{
+    Shared& s = *shared_;
+    const std::lock_guard lock(s.mutex);
+    s.queued.erase(std::remove(s.queued.begin(), s.queued.end(), path), s.queued.end());
 }
 
 // The thread's loop: one picture after another from the queue, each decoded
@@ -221,7 +214,7 @@ void PictureKeeper::Shared::decodeAside(const std::function<void(const QString& 
         if (decodedFor != generation)
             continue;  // decoded for an old request
         decoding.reset();
-        hold(path, file, std::move(result));
+        results.insert(path, Held{file, std::move(result)});
         changed.notify_all();
         // Told only while the result is still held: a request made since
         // has forgotten it.

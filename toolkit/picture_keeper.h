@@ -14,14 +14,15 @@ namespace tk {
 
 // The user's pictures, each decoded once for one request (the part of them
 // that a window shows, or a thumbnail's size) and kept as decoded: a picture
-// shown again costs nothing, and what is kept is no larger than what is
-// shown. A picture of more than DecodeAtOncePixels pixels is decoded on a
-// thread of its own, one picture at a time, so that the thread that asks for
-// it never waits for it; a smaller one is decoded at once, where it is asked
-// for. Only pictures are kept. What failed (no such file, nothing the readers
-// know, too large, a broken picture) is told as it stands while the file
-// stays as it was, and tried again once the file has changed, been replaced
-// or appeared. Used from one thread, the one that makes the keeper.
+// shown again costs nothing while its file stays as it was, and what is kept
+// is no larger than what is shown. A picture of more than DecodeAtOncePixels
+// pixels is decoded on a thread of its own, one picture at a time, so that
+// the thread that asks for it never waits for it; a smaller one is decoded at
+// once, where it is asked for. What is kept, a picture or a failure (no such
+// file, nothing the readers know, too large, a broken picture), is told as it
+// stands while the file stays as it was, and read again once the file has
+// changed, been replaced, gone or appeared. Used from one thread, the one
+// that makes the keeper.
 class PictureKeeper {
 public:
     // About a full-HD picture: decoded in some tens of milliseconds in any
@@ -47,6 +48,11 @@ public:
 
     // The decoded picture of `path`, waiting for it when it is decoded aside.
     PictureResult wait(const QString& path);
+
+    // Nobody waits for the picture of `path` any more: a decode of it that
+    // has not begun is dropped, so that the pictures still asked for come
+    // sooner. One in progress runs on and its picture is kept.
+    void forget(const QString& path);
 
     // Called on the keeper's thread, through its event loop, each time a
     // picture decoded aside is in (or has failed).

@@ -336,19 +336,28 @@ TEST(OtherConstellations, EridanusBesideTheBottomLeftOrnament)
         EXPECT_NE(show.marker(i).Caption(), text("★ｱｶﾏﾙ")) << i;
 }
 
-// Eridanus' notes on its star names: rows 9 to 11 are one sentence, ended
-// by row 11, and row 12 one of its own. A row that runs on ends inside its
-// clause, never on a bare connective such as "また、" that leaves the next
-// row to take up a clause that does not follow from it.
-TEST(OtherConstellations, EridanusStarNamesReadAsOneSentence)
+// Eridanus' notes on its star names: rows 9 to 11 are two sentences, the
+// first ending inside row 10 and the second with row 11, and row 12 is one
+// of its own. A row that runs on ends inside its clause: never on a comma
+// between a clause and the noun it describes, nor on a bare connective such
+// as "また、" that leaves the next row to take up a clause that does not
+// follow from it.
+TEST(OtherConstellations, EridanusStarNamesReadAsWholeSentences)
 {
     const std::vector<QString> rows = astroRows(record(73));
     ASSERT_EQ(rows.size(), 12u);
     const QString stop = QStringLiteral("。");
-    for (int row = 9; row <= 12; ++row) {
-        const QString& line = rows[std::size_t(row - 1)];
-        EXPECT_EQ(line.count(stop), row >= 11 ? 1 : 0) << "row " << row;
-        EXPECT_EQ(line.endsWith(stop), row >= 11) << "row " << row;
+    const struct {
+        int row;
+        int stops;
+        bool ends;
+    } expected[] = {{9, 0, false}, {10, 1, false}, {11, 1, true}, {12, 1, true}};
+    for (const auto& e : expected) {
+        const QString& line = rows[std::size_t(e.row - 1)];
+        EXPECT_EQ(line.count(stop), e.stops) << "row " << e.row;
+        EXPECT_EQ(line.endsWith(stop), e.ends) << "row " << e.row;
+        if (!e.ends)
+            EXPECT_FALSE(line.endsWith(QStringLiteral("、"))) << "row " << e.row;
     }
     for (const QString& line : rows)
         for (const char* connective : {"また、", "そして、", "さらに、"})

@@ -398,14 +398,47 @@ TEST_F(ChooserTest, TheArrowKeysMoveOnWhileALargePreviewIsMadeAside)
     EXPECT_EQ(d.File1->fileName(), "a_blue.gif");
     EXPECT_EQ(d.Image2[6]->picture().size(), d.Image2[6]->contentsRect().size());
 
-    // Made once, a preview is shown at once when its file is selected again;
-    // OK takes the selected file.
-    d.File1->setCurrentRow(1);
-    EXPECT_EQ(shows(), qRgb(255, 255, 0));
-    d.Command6->click();
-    EXPECT_EQ(d.WorkFile[0], pictures + "/b_yellow.gif");
-    EXPECT_TRUE(d.Image2[0]->hasPicture());
+    // Made once, a preview is shown at once when its file is selected again.
+    d.File1->setCurrentRow(3);
+    d.File1->setCurrentRow(0);
+    EXPECT_EQ(shows(), qRgb(0, 0, 255));
     EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ChooserTest, ThePreviewOfTheFileStoppedOnComesBeforeThoseSteppedOver)
+{
+    // Five pictures decoded aside, stepped over one after another with the
+    // arrow keys: of those stepped over, only the one under way is decoded
+    // (there is one at a time), and the last one comes right after it.
+    const std::vector<QRgb> palette{qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    for (const char* name : {"a.gif", "b.gif", "c.gif", "d.gif", "e.gif"})
+        ASSERT_TRUE(testsupport::writeGif(pictures + "/" + name, 2400, 1200, palette, [](int, int) { return 1; }));
+    auto& d = openChooser(0);
+    d.File1->setFocus();
+    d.File1->setCurrentRow(0);
+    for (int step = 0; step < 4; ++step) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(d.File1, &down);
+    }
+    ASSERT_EQ(d.File1->fileName(), "e.gif");
+    EXPECT_TRUE(processEventsUntil([&d] { return d.Image2[6]->hasPicture(); }));
+    // Stepped onto again, a picture decoded then is shown at once.
+    QStringList decoded;
+    for (const int stepped : {0, 1, 2, 3}) {
+        d.File1->setCurrentRow(stepped);
+        if (d.Image2[6]->hasPicture())
+            decoded << d.File1->fileName();
+    }
+    EXPECT_LE(decoded.size(), 1) << decoded.join(", ").toStdString();
+
+    // OK makes the slot's thumbnail aside too: the dialog answers at once
+    // and the thumbnail follows.
+    d.File1->setCurrentRow(4);
+    d.Command6->click();
+    EXPECT_EQ(d.WorkFile[0], pictures + "/e.gif");
+    EXPECT_FALSE(d.Image2[0]->hasPicture());
+    EXPECT_TRUE(processEventsUntil([&d] { return d.Image2[0]->hasPicture(); }));
+    EXPECT_EQ(d.Image2[0]->picture().pixel(10, 10), qRgb(255, 255, 0));
 }
 
 TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
@@ -448,6 +481,8 @@ TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
         EXPECT_TRUE(messages.isEmpty());
         EXPECT_EQ(d.Image2[6]->hasPicture(), c.shown);
         d.Command6->click();
+        if (c.shown)  // so is the photo's thumbnail
+            processEventsUntil([&d] { return d.Image2[0]->hasPicture(); });
         EXPECT_EQ(d.Image2[0]->hasPicture(), c.shown);
         const QImage shown = shell::loadBackgroundPicture(d.WorkFile[0], window);
         EXPECT_EQ(!shown.isNull(), c.shown);

@@ -1,11 +1,16 @@
 #include "show_fixture.h"
 #include "support/gif_file.h"
 
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace showtest;
 
@@ -53,6 +58,53 @@ QString writeLargeGif(const QTemporaryDir& dir, const QString& name)
                                       [](int x, int) { return x < 50 ? 1 : 2; }));
     return path;
 }
+
+QByteArray bytesOf(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    EXPECT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format, 90));
+    return bytes;
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Counts the opens of one file as the kernel reports them: tells whether
+// the show has begun to read a picture.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(::inotify_add_watch(fd_, QFile::encodeName(path).constData(), IN_OPEN), 0);
+    }
+    ~OpenWatch() { ::close(fd_); }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    // The opens reported since the last call.
+    int opens() const
+    {
+        alignas(inotify_event) char buffer[4096];
+        int count = 0;
+        ssize_t n = 0;
+        while ((n = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                count += (event->mask & IN_OPEN) ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
@@ -136,31 +188,60 @@ TEST_F(BackgroundTest, APictureLargerThanTheWindowIsKeptOnlyWhereTheWindowShowsI
         EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, sky.pixel(p) & 0xFFFFFF) << p.x() << "," << p.y();
 }
 
-TEST_F(BackgroundTest, EachSlotsPictureIsDecodedOnceForTheWindowSize)
+TEST_F(BackgroundTest, ASlotsPictureIsReadAgainWhenItsFileHasChanged)
 {
-    QTemporaryDir dir;
-    const QString path = writePicture(dir, QStringLiteral("sky.bmp"), filled(40, 30));
-    settings.BackgroundFile[0] = path;
-    shell::FrmStar& w = open(100 * 15, 80 * 15);
-    w.Scene_Setting();
-    ASSERT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::red));
-
-    // The slot's next turn shows the picture as it was decoded, though the
-    // file has changed since.
+    // A picture replaced by another, and a JPEG read while it was still
+    // being copied (the reader makes a picture of what was there, the rest
+    // grey): the slot's next turn shows the file as it now stands.
+    QImage redOverBlue(100, 80, QImage::Format_RGB32);
+    redOverBlue.fill(Qt::blue);
+    QPainter(&redOverBlue).fillRect(0, 0, 100, 40, Qt::red);
+    const QByteArray jpeg = bytesOf(redOverBlue, "JPG");
     QImage blue(60, 50, QImage::Format_RGB32);
     blue.fill(Qt::blue);
-    ASSERT_TRUE(blue.save(path, "BMP"));
-    for (int k = 0; k < 6; ++k)
+    const struct {
+        const char* name;
+        QByteArray before, after;
+        QPoint probe;  // blue only after the change
+    } cases[] = {
+        {"replaced.bmp", bytesOf(filled(40, 30), "BMP"), bytesOf(blue, "BMP"), QPoint(45, 35)},
+        {"copied.jpg", jpeg.first(jpeg.size() * 2 / 3), jpeg, QPoint(50, 70)},
+    };
+    const auto blueAt = [](const QImage& picture, QPoint p) {
+        return picture.rect().contains(p) && qBlue(picture.pixel(p)) > 200 && qRed(picture.pixel(p)) < 60;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(writeBytes(path, c.before));
+        settings.BackgroundFile[0] = path;
+        shell::FrmStar& w = open(100 * 15, 80 * 15);
         w.Scene_Setting();
-    EXPECT_EQ(w.form().picture().size(), QSize(40, 30));
-    EXPECT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::red));
+        ASSERT_EQ(sceneOf(w.form()), Scene::Picture);
+        ASSERT_FALSE(blueAt(w.form().picture(), c.probe));
+
+        ASSERT_TRUE(writeBytes(path, c.after));
+        for (int k = 0; k < 6; ++k)
+            w.Scene_Setting();
+        ASSERT_EQ(sceneOf(w.form()), Scene::Picture);
+        EXPECT_TRUE(blueAt(w.form().picture(), c.probe));
+    }
+}
+
+TEST_F(BackgroundTest, EachSlotsPictureIsDecodedForTheWindowSize)
+{
+    QTemporaryDir dir;
+    settings.BackgroundFile[0] = writePicture(dir, QStringLiteral("sky.bmp"), filled(300, 200));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    w.Scene_Setting();
+    EXPECT_EQ(w.form().picture().size(), QSize(100, 80));
 
     // Another window size shows another part: the picture is decoded anew.
     w.form().setSize(50 * 15, 40 * 15);
     for (int k = 0; k < 6; ++k)
         w.Scene_Setting();
     EXPECT_EQ(w.form().picture().size(), QSize(50, 40));
-    EXPECT_EQ(w.form().picture().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 TEST_F(BackgroundTest, ALargePictureIsDecodedAsideWhileKeysAreAnswered)
@@ -189,6 +270,20 @@ TEST_F(BackgroundTest, ALargePictureIsDecodedAsideWhileKeysAreAnswered)
     ASSERT_EQ(shown.size(), QSize(100, 80));
     EXPECT_EQ(shown.pixelColor(49, 79), QColor(Qt::red));
     EXPECT_EQ(shown.pixelColor(50, 0), QColor(Qt::blue));
+}
+
+TEST_F(BackgroundTest, TheNextSlotsLargePictureIsReadAheadAfterAnEmptySlotToo)
+{
+    // While the star field of an empty slot's scene plays, the large picture
+    // of the next slot is already being decoded, as after a picture's scene,
+    // so that its own scene need not wait for it.
+    QTemporaryDir dir;
+    settings.BackgroundFile[1] = writeLargeGif(dir, QStringLiteral("large.gif"));
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    const OpenWatch watch(settings.BackgroundFile[1]);
+    w.Scene_Setting();
+    EXPECT_EQ(sceneOf(w.form()), Scene::Stardust);
+    EXPECT_GT(watch.opens(), 0) << "the next slot's picture is read before its scene";
 }
 
 TEST_F(BackgroundTest, ALargePictureThatFailsIsShownOnceItsFileIsWhole)

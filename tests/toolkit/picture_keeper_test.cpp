@@ -85,4 +85,66 @@ TEST(PictureKeeper, AFailedPictureIsToldUntilItsFileChangesAndThenTriedAgain)
     EXPECT_EQ(keeper.find(path)->status, tk::PictureStatus::Loaded);
 }
 
+TEST(PictureKeeper, AKeptPictureIsReadAgainOnlyOnceItsFileHasChanged)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sky.bmp");
+    const auto save = [&path](QColor colour, int width) {
+        QImage image(width, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path, "BMP");
+    };
+    ASSERT_TRUE(save(Qt::red, 40));
+    tk::PictureKeeper keeper;
+    keeper.setRequest(windowOf(100, 80));
+    const std::optional<tk::PictureResult> first = keeper.find(path);
+    ASSERT_TRUE(first && first->status == tk::PictureStatus::Loaded);
+
+    // Unchanged, the file is not read again: the very picture kept is told.
+    const std::optional<tk::PictureResult> again = keeper.find(path);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->image.cacheKey(), first->image.cacheKey());
+
+    // Replaced by another picture, then gone: each is read as it now stands.
+    ASSERT_TRUE(save(Qt::blue, 50));
+    const std::optional<tk::PictureResult> replaced = keeper.find(path);
+    ASSERT_TRUE(replaced && replaced->status == tk::PictureStatus::Loaded);
+    EXPECT_EQ(replaced->image.size(), QSize(50, 30));
+    EXPECT_EQ(replaced->image.pixelColor(0, 0), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(path));
+    const std::optional<tk::PictureResult> gone = keeper.find(path);
+    ASSERT_TRUE(gone.has_value());
+    EXPECT_EQ(gone->status, tk::PictureStatus::NotAPicture);
+}
+
+TEST(PictureKeeper, APictureNobodyWaitsForIsNotDecoded)
+{
+    // Three pictures decoded aside, one at a time: the second is forgotten
+    // while the first is decoded, so the third comes right after the first.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QStringList paths;
+    for (const char* name : {"a.gif", "b.gif", "c.gif"}) {
+        paths << dir.filePath(name);
+        ASSERT_TRUE(testsupport::writeGif(paths.last(), 2200, 1100, {qRgb(0, 0, 0), qRgb(0, 128, 255)},
+                                          [](int, int) { return 1; }));
+    }
+    tk::PictureKeeper keeper;
+    QStringList decoded;
+    keeper.onDecoded = [&decoded](const QString& path) { decoded << path; };
+    keeper.setRequest(windowOf(40, 30));
+    EXPECT_FALSE(keeper.find(paths[0]).has_value());
+    EXPECT_FALSE(keeper.find(paths[1]).has_value());
+    keeper.forget(paths[1]);
+    EXPECT_FALSE(keeper.find(paths[2]).has_value());
+    EXPECT_EQ(keeper.wait(paths[2]).status, tk::PictureStatus::Loaded);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(decoded, (QStringList{paths[0], paths[2]}));
+
+    // Asked for again, the forgotten one is decoded then.
+    EXPECT_FALSE(keeper.find(paths[1]).has_value());
+    EXPECT_EQ(keeper.wait(paths[1]).status, tk::PictureStatus::Loaded);
+}
+
 } // namespace
