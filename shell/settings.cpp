@@ -306,6 +306,16 @@ QStringList SettingsLines(const SettingsChoice& choice)
 
 namespace {
 
+// Whether a save leaves the file at `file` (following links) as it is: the
+// saving user may not write it, or it has no write bit at all. Root may write
+// any file, but one that no one may write was made read-only on purpose.
+bool isReadOnly(const QByteArray& file)
+{
+    struct stat info {};
+    return ::stat(file.constData(), &info) == 0 &&
+           ((info.st_mode & 0222) == 0 || ::access(file.constData(), W_OK) != 0);
+}
+
 // Why the settings file could not be written, told in the dialog's language
 // (the system's own error texts are English) from what the file system shows.
 QString writeFailureReason(const QString& path, bool opened)
@@ -316,10 +326,8 @@ QString writeFailureReason(const QString& path, bool opened)
         return QStringLiteral("保存先のフォルダが見つかりません。");
     if (file.isDir())
         return QStringLiteral("同じ名前のフォルダがあるため、ファイルを作れません。");
-    const auto writable = [](const QFileInfo& info) {
-        return ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
-    };
-    if (!writable(folder) || (file.exists() && !writable(file)))
+    const bool folderWritable = ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+    if (!folderWritable || (file.exists() && isReadOnly(QFile::encodeName(file.absoluteFilePath()))))
         return QStringLiteral("書き込みの権限がありません。");
     if (opened)
         return QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
@@ -438,7 +446,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     // of that name stays, and so does a file its owner made read-only.
     struct stat old {};
     const bool exists = ::stat(file.constData(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || ::access(file.constData(), W_OK) != 0))
+    if (exists && (!S_ISREG(old.st_mode) || isReadOnly(file)))
         return ReplaceFailure::Open;
 
     QByteArray partial;

@@ -521,6 +521,12 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(writeAll(dir.filePath("plain"), "x"));
     ASSERT_TRUE(QDir(dir.path()).mkpath("taken/Velmora.vyk"));
+    // A file that no one may write stays, whoever saves: root too, whom the
+    // system would let write it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("readonly"));
+    const QString readOnly = shell::settingsFilePath(dir.filePath("readonly"));
+    ASSERT_TRUE(writeAll(readOnly, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
     const struct {
         const char* folder;
         const char* reason;
@@ -528,6 +534,7 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
         {"missing", "保存先のフォルダが見つかりません。"},
         {"plain", "保存先のフォルダが見つかりません。"},
         {"taken", "同じ名前のフォルダがあるため、ファイルを作れません。"},
+        {"readonly", "書き込みの権限がありません。"},
     };
     for (const auto& c : cases) {
         const QString path = shell::settingsFilePath(dir.filePath(c.folder));
@@ -535,6 +542,7 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
         EXPECT_FALSE(saved.ok) << c.folder;
         EXPECT_EQ(saved.error, "設定ファイルを書き込めませんでした: " + path + "\n" + QString::fromUtf8(c.reason));
     }
+    EXPECT_EQ(readAll(readOnly), "old");
 }
 
 TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
