@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
@@ -336,15 +337,29 @@ QString writeFailureReason(const QString& path, bool opened)
 
 // A save writes the new content to a file of its own beside the settings
 // file and renames it over the old one once it is complete. Its name is the
-// settings file's name, hidden, with a fixed marker and twelve random
-// letters and digits (".Velmora.vyk.partial-save.k3Qx9ZbT0mWa"): a name no
-// person gives a copy of their settings, so only files of exactly that form
-// count as left behind by a save that was killed before its rename.
+// settings file's name (cut short where it is long), hidden, with a fixed
+// marker and twelve random letters and digits
+// (".Velmora.vyk.partial-save.k3Qx9ZbT0mWa"): a name no person gives a copy
+// of their settings, so only files of exactly that form count as left behind
+// by a save that was killed before its rename.
 constexpr int kPartialSaveRandomLength = 12;
 
-QByteArray partialSavePrefix(const QByteArray& name)
+// The partial-save name of the settings file `name` in `folder` up to its
+// random letters. It must fit the longest name the folder takes (255 bytes
+// as a rule), so a long name (a linked file's) is cut short, between two
+// characters where it is UTF-8. Two names that agree up to the cut share the
+// form; either's save may then remove what the other's killed saves left.
+QByteArray partialSavePrefix(const QByteArray& folder, const QByteArray& name)
 {
-    return '.' + name + ".partial-save.";
+    static const QByteArray marker = ".partial-save.";
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (longest > 0 ? std::min<long>(longest, NAME_MAX) : NAME_MAX) - 1 - marker.size() -
+                           kPartialSaveRandomLength;
+    qsizetype kept = std::clamp<qsizetype>(room, 0, name.size());
+    // A UTF-8 character continues in bytes 10xxxxxx.
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name.at(kept)) & 0xC0) == 0x80)
+        --kept;
+    return '.' + name.left(kept) + marker;
 }
 
 bool isPartialSaveName(const QByteArray& candidate, const QByteArray& prefix)
@@ -359,10 +374,10 @@ bool isPartialSaveName(const QByteArray& candidate, const QByteArray& prefix)
     return true;
 }
 
-QByteArray partialSaveName(const QByteArray& name)
+QByteArray partialSaveName(const QByteArray& prefix)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray result = partialSavePrefix(name);
+    QByteArray result = prefix;
     for (int i = 0; i < kPartialSaveRandomLength; ++i)
         result += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
     return result;
@@ -391,16 +406,15 @@ QByteArray replacedFile(const QByteArray& path)
 }
 
 // Removes what saves killed before their rename left in `folder`: plain files
-// of exactly the partial-save form for the settings file `name`, and only
+// of exactly the partial-save form `prefix` of the settings file, and only
 // those that no running save holds (a save keeps its file locked until the
 // rename, and the lock goes with the process). A copy that a person keeps
 // beside the settings file, whatever its name, is never touched.
-void removeLeftoverSaves(const QByteArray& folder, const QByteArray& name)
+void removeLeftoverSaves(const QByteArray& folder, const QByteArray& prefix)
 {
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
-    const QByteArray prefix = partialSavePrefix(name);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isPartialSaveName(QByteArray(entry->d_name), prefix))
             continue;
@@ -440,7 +454,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     const QByteArray file = replacedFile(tk::bytesFromText(path));
     const qsizetype slash = file.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
-    const QByteArray name = file.mid(slash + 1);
+    const QByteArray prefix = partialSavePrefix(folder, file.mid(slash + 1));
 
     // Only a plain file that may be written is replaced: a folder or device
     // of that name stays, and so does a file its owner made read-only.
@@ -452,7 +466,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     QByteArray partial;
     int fd = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        partial = folder + '/' + partialSaveName(name);
+        partial = folder + '/' + partialSaveName(prefix);
         fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)
@@ -492,7 +506,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    removeLeftoverSaves(folder, name);
+    removeLeftoverSaves(folder, prefix);
     return ReplaceFailure::None;
 }
 

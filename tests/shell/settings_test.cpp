@@ -645,6 +645,44 @@ TEST(SettingsWriterDeathTest, ASaveRemovesWhatKilledSavesLeftAndNoCopyAPersonKee
         EXPECT_EQ(readAll(dir.filePath(name)), old) << name.toStdString();
 }
 
+TEST(SettingsWriterDeathTest, ALinkedFileOfTheLongestNamesIsSavedAndWhatAKilledSaveLeftRemoved)
+{
+    // The partial save's name is longer than the file's own; the longest
+    // name of a file is 255 bytes. 星 takes three bytes.
+    const QString star(QChar(0x661F));
+    const QString names[] = {QString(235, QLatin1Char('x')), "a" + star.repeated(78), star.repeated(85)};
+    for (const QString& name : names) {
+        SCOPED_TRACE(tk::bytesFromText(name).size());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(writeAll(dir.filePath(name), "old"));
+        ASSERT_TRUE(QFile::link(name, dir.filePath("Velmora.vyk")));
+        const QString path = shell::settingsFilePath(dir.path());
+        QStringList kept{name, "Velmora.vyk"};
+        kept.sort();
+
+        const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readAll(dir.filePath(name)), readAll(fixture("dialog_initial.vyk")));
+        EXPECT_EQ(entriesOf(dir.path()), kept);
+
+        // What a killed save leaves is hidden and named in whole characters
+        // (Qt's listing of a folder leaves out a name cut inside one), and
+        // the next save removes it.
+        ASSERT_TRUE(writeAll(dir.filePath(name), "old"));
+        EXPECT_EXIT(saveKilledWhileWriting(path), ::testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(readAll(dir.filePath(name)), "old");
+        QStringList left = entriesOf(dir.path());
+        for (const QString& entry : kept)
+            left.removeOne(entry);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+        EXPECT_TRUE(left.first().startsWith('.'));
+        ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
+        EXPECT_EQ(entriesOf(dir.path()), kept);
+    }
+}
+
 TEST(SettingsWriter, KilledAtAnyMomentASaveLeavesTheOldOrTheNewFileWhole)
 {
     QTemporaryDir dir;
