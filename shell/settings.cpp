@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -443,6 +444,64 @@ bool writeWhole(int fd, const QByteArray& content)
     return true;
 }
 
+// Gives the partial save `fd` the access list of the settings file `file`,
+// the group's own entry emptied where the new file's group is not the old
+// one, and takes the permission bits of `mode` from it. Where the list names
+// users or groups, the group bits show its mask, which is kept for the named
+// entries. True when done, and where the file system keeps no access lists.
+bool copyAccessList(int fd, const QByteArray& file, bool groupKept, mode_t& mode)
+{
+    const acl_t acl = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return errno == ENOTSUP;
+    bool done = true;
+    acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; !groupKept && done && ::acl_get_entry(acl, which, &entry) == 1;
+         which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t permissions = nullptr;
+        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ)
+            done = ::acl_get_permset(entry, &permissions) == 0 && ::acl_clear_perms(permissions) == 0 &&
+                   ::acl_set_permset(entry, permissions) == 0;
+    }
+    const bool set = done && ::acl_set_fd(fd, acl) == 0;
+    const int error = errno;
+    ::acl_free(acl);
+    if (!set)
+        return done && error == ENOTSUP;
+    struct stat listed {};
+    if (::fstat(fd, &listed) != 0)
+        return false;
+    mode = (mode & ~0777) | (listed.st_mode & 0777);
+    return true;
+}
+
+// Gives the partial save `fd` the owner, group, access list and mode of the
+// settings file `file` (`old`) that it replaces, so that the same people may
+// read and write the new file as the old one. Root keeps owner and group;
+// another user keeps the group where they belong to it, and the owner only
+// where it is their own. Where the group cannot be kept, the group the new
+// file has gets no access: what the old file gave its group was meant for
+// another. Owner and group come first, as changing them clears the set-id
+// bits; the access list comes before the mode, which then changes no access
+// but adds the set-id bits, so that the file is never more open than the old
+// one, not even for a moment.
+bool keepAccess(int fd, const QByteArray& file, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    const bool groupKept = now.st_gid == old.st_gid;
+    mode_t mode = old.st_mode & 07777;
+    if (now.st_uid != old.st_uid)
+        mode &= ~S_ISUID;
+    if (!groupKept)
+        mode &= ~(S_ISGID | S_IRWXG);
+    return copyAccessList(fd, file, groupKept, mode) && ::fchmod(fd, mode) == 0;
+}
+
 enum class ReplaceFailure { None, Open, Write };
 
 // Replaces the file at `path` by `content` so that, whenever the process may
@@ -463,11 +522,13 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     if (exists && (!S_ISREG(old.st_mode) || isReadOnly(file)))
         return ReplaceFailure::Open;
 
+    // The replacement of a file is opened to its owner alone until it has
+    // the old file's access: never more open than the old file was.
     QByteArray partial;
     int fd = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         partial = folder + '/' + partialSaveName(prefix);
-        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -488,7 +549,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     if (fd < 0)
         return ReplaceFailure::Open;
 
-    bool done = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeWhole(fd, content);
+    bool done = (!exists || keepAccess(fd, file, old)) && writeWhole(fd, content);
     while (done && ::fsync(fd) != 0) {
         if (errno != EINTR)
             done = false;
