@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Debian packages needed to build and run the program.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev libacl1-dev
           fonts-ipafont-gothic fonts-ipafont-mincho
           stellarium-data xplanet libopencv-imgproc-dev)
 

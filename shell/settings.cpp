@@ -8,11 +8,13 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -306,6 +308,16 @@ QStringList SettingsLines(const SettingsChoice& choice)
 
 namespace {
 
+// Whether a save leaves the file at `file` (following links) as it is: the
+// saving user may not write it, or it has no write bit at all. Root may write
+// any file, but one that no one may write was made read-only on purpose.
+bool isReadOnly(const QByteArray& file)
+{
+    struct stat info {};
+    return ::stat(file.constData(), &info) == 0 &&
+           ((info.st_mode & 0222) == 0 || ::access(file.constData(), W_OK) != 0);
+}
+
 // Why the settings file could not be written, told in the dialog's language
 // (the system's own error texts are English) from what the file system shows.
 QString writeFailureReason(const QString& path, bool opened)
@@ -316,10 +328,8 @@ QString writeFailureReason(const QString& path, bool opened)
         return QStringLiteral("保存先のフォルダが見つかりません。");
     if (file.isDir())
         return QStringLiteral("同じ名前のフォルダがあるため、ファイルを作れません。");
-    const auto writable = [](const QFileInfo& info) {
-        return ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) == 0;
-    };
-    if (!writable(folder) || (file.exists() && !writable(file)))
+    const bool folderWritable = ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
+    if (!folderWritable || (file.exists() && isReadOnly(QFile::encodeName(file.absoluteFilePath()))))
         return QStringLiteral("書き込みの権限がありません。");
     if (opened)
         return QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
@@ -328,15 +338,29 @@ QString writeFailureReason(const QString& path, bool opened)
 
 // A save writes the new content to a file of its own beside the settings
 // file and renames it over the old one once it is complete. Its name is the
-// settings file's name, hidden, with a fixed marker and twelve random
-// letters and digits (".Velmora.vyk.partial-save.k3Qx9ZbT0mWa"): a name no
-// person gives a copy of their settings, so only files of exactly that form
-// count as left behind by a save that was killed before its rename.
+// settings file's name (cut short where it is long), hidden, with a fixed
+// marker and twelve random letters and digits
+// (".Velmora.vyk.partial-save.k3Qx9ZbT0mWa"): a name no person gives a copy
+// of their settings, so only files of exactly that form count as left behind
+// by a save that was killed before its rename.
 constexpr int kPartialSaveRandomLength = 12;
 
-QByteArray partialSavePrefix(const QByteArray& name)
+// The partial-save name of the settings file `name` in `folder` up to its
+// random letters. It must fit the longest name the folder takes (255 bytes
+// as a rule), so a long name (a linked file's) is cut short, between two
+// characters where it is UTF-8. Two names that agree up to the cut share the
+// form; either's save may then remove what the other's killed saves left.
+QByteArray partialSavePrefix(const QByteArray& folder, const QByteArray& name)
 {
-    return '.' + name + ".partial-save.";
+    static const QByteArray marker = ".partial-save.";
+    const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    const qsizetype room = (longest > 0 ? std::min<long>(longest, NAME_MAX) : NAME_MAX) - 1 - marker.size() -
+                           kPartialSaveRandomLength;
+    qsizetype kept = std::clamp<qsizetype>(room, 0, name.size());
+    // A UTF-8 character continues in bytes 10xxxxxx.
+    while (kept > 0 && kept < name.size() && (static_cast<unsigned char>(name.at(kept)) & 0xC0) == 0x80)
+        --kept;
+    return '.' + name.left(kept) + marker;
 }
 
 bool isPartialSaveName(const QByteArray& candidate, const QByteArray& prefix)
@@ -351,10 +375,10 @@ bool isPartialSaveName(const QByteArray& candidate, const QByteArray& prefix)
     return true;
 }
 
-QByteArray partialSaveName(const QByteArray& name)
+QByteArray partialSaveName(const QByteArray& prefix)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray result = partialSavePrefix(name);
+    QByteArray result = prefix;
     for (int i = 0; i < kPartialSaveRandomLength; ++i)
         result += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
     return result;
@@ -383,16 +407,15 @@ QByteArray replacedFile(const QByteArray& path)
 }
 
 // Removes what saves killed before their rename left in `folder`: plain files
-// of exactly the partial-save form for the settings file `name`, and only
+// of exactly the partial-save form `prefix` of the settings file, and only
 // those that no running save holds (a save keeps its file locked until the
 // rename, and the lock goes with the process). A copy that a person keeps
 // beside the settings file, whatever its name, is never touched.
-void removeLeftoverSaves(const QByteArray& folder, const QByteArray& name)
+void removeLeftoverSaves(const QByteArray& folder, const QByteArray& prefix)
 {
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
-    const QByteArray prefix = partialSavePrefix(name);
     while (const dirent* entry = ::readdir(dir)) {
         if (!isPartialSaveName(QByteArray(entry->d_name), prefix))
             continue;
@@ -421,6 +444,64 @@ bool writeWhole(int fd, const QByteArray& content)
     return true;
 }
 
+// Gives the partial save `fd` the access list of the settings file `file`,
+// the group's own entry emptied where the new file's group is not the old
+// one, and takes the permission bits of `mode` from it. Where the list names
+// users or groups, the group bits show its mask, which is kept for the named
+// entries. True when done, and where the file system keeps no access lists.
+bool copyAccessList(int fd, const QByteArray& file, bool groupKept, mode_t& mode)
+{
+    const acl_t acl = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return errno == ENOTSUP;
+    bool done = true;
+    acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; !groupKept && done && ::acl_get_entry(acl, which, &entry) == 1;
+         which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t permissions = nullptr;
+        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ)
+            done = ::acl_get_permset(entry, &permissions) == 0 && ::acl_clear_perms(permissions) == 0 &&
+                   ::acl_set_permset(entry, permissions) == 0;
+    }
+    const bool set = done && ::acl_set_fd(fd, acl) == 0;
+    const int error = errno;
+    ::acl_free(acl);
+    if (!set)
+        return done && error == ENOTSUP;
+    struct stat listed {};
+    if (::fstat(fd, &listed) != 0)
+        return false;
+    mode = (mode & ~0777) | (listed.st_mode & 0777);
+    return true;
+}
+
+// Gives the partial save `fd` the owner, group, access list and mode of the
+// settings file `file` (`old`) that it replaces, so that the same people may
+// read and write the new file as the old one. Root keeps owner and group;
+// another user keeps the group where they belong to it, and the owner only
+// where it is their own. Where the group cannot be kept, the group the new
+// file has gets no access: what the old file gave its group was meant for
+// another. Owner and group come first, as changing them clears the set-id
+// bits; the access list comes before the mode, which then changes no access
+// but adds the set-id bits, so that the file is never more open than the old
+// one, not even for a moment.
+bool keepAccess(int fd, const QByteArray& file, const struct stat& old)
+{
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    struct stat now {};
+    if (::fstat(fd, &now) != 0)
+        return false;
+    const bool groupKept = now.st_gid == old.st_gid;
+    mode_t mode = old.st_mode & 07777;
+    if (now.st_uid != old.st_uid)
+        mode &= ~S_ISUID;
+    if (!groupKept)
+        mode &= ~(S_ISGID | S_IRWXG);
+    return copyAccessList(fd, file, groupKept, mode) && ::fchmod(fd, mode) == 0;
+}
+
 enum class ReplaceFailure { None, Open, Write };
 
 // Replaces the file at `path` by `content` so that, whenever the process may
@@ -432,20 +513,22 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     const QByteArray file = replacedFile(tk::bytesFromText(path));
     const qsizetype slash = file.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
-    const QByteArray name = file.mid(slash + 1);
+    const QByteArray prefix = partialSavePrefix(folder, file.mid(slash + 1));
 
     // Only a plain file that may be written is replaced: a folder or device
     // of that name stays, and so does a file its owner made read-only.
     struct stat old {};
     const bool exists = ::stat(file.constData(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || ::access(file.constData(), W_OK) != 0))
+    if (exists && (!S_ISREG(old.st_mode) || isReadOnly(file)))
         return ReplaceFailure::Open;
 
+    // The replacement of a file is opened to its owner alone until it has
+    // the old file's access: never more open than the old file was.
     QByteArray partial;
     int fd = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        partial = folder + '/' + partialSaveName(name);
-        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        partial = folder + '/' + partialSaveName(prefix);
+        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -466,7 +549,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
     if (fd < 0)
         return ReplaceFailure::Open;
 
-    bool done = (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) && writeWhole(fd, content);
+    bool done = (!exists || keepAccess(fd, file, old)) && writeWhole(fd, content);
     while (done && ::fsync(fd) != 0) {
         if (errno != EINTR)
             done = false;
@@ -484,7 +567,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    removeLeftoverSaves(folder, name);
+    removeLeftoverSaves(folder, prefix);
     return ReplaceFailure::None;
 }
 

@@ -110,8 +110,12 @@ struct SaveResult {
 // content goes to a hidden file of the save's own beside the settings file
 // and is renamed over it only once it is wholly on the disk, so a failed or
 // killed save leaves the old file as it was. Such files left by killed saves
-// are removed by the next save; no other file is. Content that would not read
-// back as written (a line end in a value, a TAB in a path, more than
+// are removed by the next save; no other file is. The new file keeps the old
+// one's owner and group where the saving user may give them (root always, a
+// member of the group its group), its mode and its access list; where the
+// group cannot be kept, the file's new group gets no access. A file that no
+// one may write is not replaced, not even by root. Content that would not
+// read back as written (a line end in a value, a TAB in a path, more than
 // SettingsFileReadLimit bytes) is refused.
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path);
 

@@ -9,10 +9,17 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <grp.h>
 #include <ostream>
+#include <pwd.h>
 #include <string>
+#include <tuple>
+#include <sys/acl.h>
 #include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -521,6 +528,12 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(writeAll(dir.filePath("plain"), "x"));
     ASSERT_TRUE(QDir(dir.path()).mkpath("taken/Velmora.vyk"));
+    // A file that no one may write stays, whoever saves: root too, whom the
+    // system would let write it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("readonly"));
+    const QString readOnly = shell::settingsFilePath(dir.filePath("readonly"));
+    ASSERT_TRUE(writeAll(readOnly, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
     const struct {
         const char* folder;
         const char* reason;
@@ -528,6 +541,7 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
         {"missing", "保存先のフォルダが見つかりません。"},
         {"plain", "保存先のフォルダが見つかりません。"},
         {"taken", "同じ名前のフォルダがあるため、ファイルを作れません。"},
+        {"readonly", "書き込みの権限がありません。"},
     };
     for (const auto& c : cases) {
         const QString path = shell::settingsFilePath(dir.filePath(c.folder));
@@ -535,6 +549,7 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
         EXPECT_FALSE(saved.ok) << c.folder;
         EXPECT_EQ(saved.error, "設定ファイルを書き込めませんでした: " + path + "\n" + QString::fromUtf8(c.reason));
     }
+    EXPECT_EQ(readAll(readOnly), "old");
 }
 
 TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
@@ -637,6 +652,44 @@ TEST(SettingsWriterDeathTest, ASaveRemovesWhatKilledSavesLeftAndNoCopyAPersonKee
         EXPECT_EQ(readAll(dir.filePath(name)), old) << name.toStdString();
 }
 
+TEST(SettingsWriterDeathTest, ALinkedFileOfTheLongestNamesIsSavedAndWhatAKilledSaveLeftRemoved)
+{
+    // The partial save's name is longer than the file's own; the longest
+    // name of a file is 255 bytes. 星 takes three bytes.
+    const QString star(QChar(0x661F));
+    const QString names[] = {QString(235, QLatin1Char('x')), "a" + star.repeated(78), star.repeated(85)};
+    for (const QString& name : names) {
+        SCOPED_TRACE(tk::bytesFromText(name).size());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(writeAll(dir.filePath(name), "old"));
+        ASSERT_TRUE(QFile::link(name, dir.filePath("Velmora.vyk")));
+        const QString path = shell::settingsFilePath(dir.path());
+        QStringList kept{name, "Velmora.vyk"};
+        kept.sort();
+
+        const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(readAll(dir.filePath(name)), readAll(fixture("dialog_initial.vyk")));
+        EXPECT_EQ(entriesOf(dir.path()), kept);
+
+        // What a killed save leaves is hidden and named in whole characters
+        // (Qt's listing of a folder leaves out a name cut inside one), and
+        // the next save removes it.
+        ASSERT_TRUE(writeAll(dir.filePath(name), "old"));
+        EXPECT_EXIT(saveKilledWhileWriting(path), ::testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EQ(readAll(dir.filePath(name)), "old");
+        QStringList left = entriesOf(dir.path());
+        for (const QString& entry : kept)
+            left.removeOne(entry);
+        ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+        EXPECT_TRUE(left.first().startsWith('.'));
+        ASSERT_TRUE(shell::Setting_Save(SettingsChoice{}, path).ok);
+        EXPECT_EQ(entriesOf(dir.path()), kept);
+    }
+}
+
 TEST(SettingsWriter, KilledAtAnyMomentASaveLeavesTheOldOrTheNewFileWhole)
 {
     QTemporaryDir dir;
@@ -688,6 +741,132 @@ TEST(SettingsWriter, ASavedFileStaysALinkAndKeepsItsPermissions)
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(entriesOf(dir.filePath("dotfiles")), QStringList{"Velmora.vyk"});
 }
+
+// The text of an access list in the system's own form (empty for none);
+// frees the list.
+std::string aclText(acl_t acl)
+{
+    if (!acl)
+        return {};
+    char* text = ::acl_to_text(acl, nullptr);
+    const std::string result = text ? text : "";
+    ::acl_free(text);
+    ::acl_free(acl);
+    return result;
+}
+
+// Who saves a settings file of the user nobody and the group users: root, or
+// nobody as a member of users or not.
+enum class Saver { Root, Member, Outsider };
+
+struct AccessCase {
+    const char* what;
+    Saver saver;
+    mode_t mode;             // the file's mode before the save...
+    const char* acl;         // ...or its access list, which sets the mode too
+    const char* folderAcl;   // the folder's default access list, if any
+    bool groupKept;          // after the save: users, or else nobody's own group
+    mode_t modeAfter;
+    const char* aclAfter;    // the file's access list after the save, if told
+};
+
+void PrintTo(const AccessCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class SettingsWriterAccess : public ::testing::TestWithParam<AccessCase> {};
+
+TEST_P(SettingsWriterAccess, LeavesTheSamePeopleAbleToReadAndWriteTheFile)
+{
+    const AccessCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user and save as them";
+    const passwd* nobody = ::getpwnam("nobody");
+    const group* users = ::getgrnam("users");
+    if (!nobody || !users || nobody->pw_gid == users->gr_gid)
+        GTEST_SKIP() << "needs the user nobody and the group users, apart from nobody's own group";
+    const uid_t owner = nobody->pw_uid;
+    const gid_t ownGroup = nobody->pw_gid;
+    const gid_t usersGroup = users->gr_gid;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0) << "nobody saves here too";
+    const QString path = shell::settingsFilePath(dir.path());
+    const QByteArray file = QFile::encodeName(path);
+    ASSERT_TRUE(writeAll(path, "old"));
+    ASSERT_EQ(::chown(file.constData(), owner, usersGroup), 0);
+    ASSERT_EQ(::chmod(file.constData(), c.mode), 0);
+    for (const auto& [text, where, type] : {std::tuple{c.acl, file, ACL_TYPE_ACCESS},
+                                            std::tuple{c.folderAcl, QFile::encodeName(dir.path()), ACL_TYPE_DEFAULT}}) {
+        if (!text)
+            continue;
+        const acl_t acl = ::acl_from_text(text);
+        ASSERT_NE(acl, nullptr) << text;
+        const int set = ::acl_set_file(where.constData(), type, acl);
+        const int error = errno;
+        ::acl_free(acl);
+        if (set != 0 && error == ENOTSUP)
+            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+        ASSERT_EQ(set, 0) << std::strerror(error);
+    }
+
+    if (c.saver == Saver::Root) {
+        const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const gid_t groups[] = {usersGroup};
+            if (::setgroups(c.saver == Saver::Member ? 1 : 0, groups) != 0 || ::setgid(ownGroup) != 0 ||
+                ::setuid(owner) != 0) {
+                std::perror("dropping to nobody");
+                ::_exit(2);
+            }
+            const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+            if (!saved.ok)
+                std::fprintf(stderr, "%s\n", saved.error.toUtf8().constData());
+            ::_exit(saved.ok ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save as nobody failed: " << status;
+    }
+
+    EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
+    struct stat info {};
+    ASSERT_EQ(::stat(file.constData(), &info), 0);
+    EXPECT_EQ(info.st_uid, owner);
+    EXPECT_EQ(info.st_gid, c.groupKept ? usersGroup : ownGroup);
+    EXPECT_EQ(info.st_mode & 07777, c.modeAfter);
+    if (c.aclAfter) {
+        EXPECT_EQ(aclText(::acl_get_file(file.constData(), ACL_TYPE_ACCESS)), aclText(::acl_from_text(c.aclAfter)));
+    }
+}
+
+// With an access list the group bits of the mode show its mask. The named
+// user is uid 1.
+INSTANTIATE_TEST_SUITE_P(
+    OwnerGroupAndAccessList, SettingsWriterAccess,
+    ::testing::Values(
+        AccessCase{"root keeps owner and group", Saver::Root, 0660, nullptr, nullptr, true, 0660, nullptr},
+        AccessCase{"a member of the group keeps it", Saver::Member, 0660, nullptr, nullptr, true, 0660, nullptr},
+        AccessCase{"one who may not keep the group gives it no access", Saver::Outsider, 0664, nullptr, nullptr,
+                   false, 0604, nullptr},
+        AccessCase{"root keeps a named user and a group without access", Saver::Root, 0,
+                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---", nullptr, true, 0660,
+                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---"},
+        AccessCase{"a member of the group keeps the access list", Saver::Member, 0,
+                   "u::rw-,u:1:r--,g::r--,m::rw-,o::---", nullptr, true, 0660,
+                   "u::rw-,u:1:r--,g::r--,m::rw-,o::---"},
+        AccessCase{"one who may not keep the group keeps the named user and gives the group no access",
+                   Saver::Outsider, 0, "u::rw-,u:1:rw-,g::rw-,m::rw-,o::r--", nullptr, false, 0664,
+                   "u::rw-,u:1:rw-,g::---,m::rw-,o::r--"},
+        // A new file takes the folder's default list; the saved one does not.
+        AccessCase{"the folder's default access list is not added", Saver::Outsider, 0640, nullptr,
+                   "u::rwx,u:1:rw-,g::r-x,m::rwx,o::---", false, 0600, "u::rw-,g::---,o::---"}));
 
 TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
 {
