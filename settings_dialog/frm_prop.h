@@ -181,6 +181,7 @@ private:
     void applySettingsLine(int n, const QString& s);
     void refreshSlots();
     void showSlot(int slot, const QString& path);
+    void stopAwaitingThumbnail(int slot);
     void showThumbnail(int slot, const tk::PictureResult& picture);
     void thumbnailDecoded(const QString& path);
     void showPreview(const QString& path, const tk::PictureResult& picture);

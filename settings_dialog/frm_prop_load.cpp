@@ -248,10 +248,7 @@ void frmProp::showSlot(int slot, const QString& path)
     PictureBox* thumbnail = Image2[slot];
     const QSize target = thumbnail->contentsRect().size() * thumbnail->devicePixelRatioF();
     thumbnails_->setRequest({target, {}});
-    const QString previous = std::exchange(awaitedThumbnail_[slot], QString());
-    if (!previous.isEmpty() && previous != path
-        && std::find(awaitedThumbnail_.cbegin(), awaitedThumbnail_.cend(), previous) == awaitedThumbnail_.cend())
-        thumbnails_->forget(previous);  // no slot waits for it any more
+    stopAwaitingThumbnail(slot);
     if (const std::optional<tk::PictureResult> picture = thumbnails_->find(path))
         showThumbnail(slot, *picture);
     else
@@ -259,6 +256,16 @@ void frmProp::showSlot(int slot, const QString& path)
     thumbnail->setToolTip(tk::readableName(path));
     if (const std::optional<QString> name = fileNameOf(path))
         lbl_File_Name[slot]->setText(tk::readableName(*name));
+}
+
+// The slot waits for no thumbnail made aside any more: one that no other
+// slot waits for either is not made.
+void frmProp::stopAwaitingThumbnail(int slot)
+{
+    const QString path = std::exchange(awaitedThumbnail_[slot], QString());
+    if (!path.isEmpty()
+        && std::find(awaitedThumbnail_.cbegin(), awaitedThumbnail_.cend(), path) == awaitedThumbnail_.cend())
+        thumbnails_->forget(path);
 }
 
 // A picture that cannot be loaded (or is too large) leaves the thumbnail as

@@ -147,6 +147,7 @@ void frmProp::Command7_Click()
     const int k = EditSlot;
     if (k < 0 || k > 5)
         return;
+    stopAwaitingThumbnail(k);
     Image2[k]->setPicture(QImage());
     Image2[k]->setToolTip(QString());
     lbl_File_Name[k]->setText(QString());

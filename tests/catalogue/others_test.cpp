@@ -356,8 +356,9 @@ TEST(OtherConstellations, EridanusStarNamesReadAsWholeSentences)
         const QString& line = rows[std::size_t(e.row - 1)];
         EXPECT_EQ(line.count(stop), e.stops) << "row " << e.row;
         EXPECT_EQ(line.endsWith(stop), e.ends) << "row " << e.row;
-        if (!e.ends)
+        if (!e.ends) {
             EXPECT_FALSE(line.endsWith(QStringLiteral("、"))) << "row " << e.row;
+        }
     }
     for (const QString& line : rows)
         for (const char* connective : {"また、", "そして、", "さらに、"})
