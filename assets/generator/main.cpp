@@ -178,7 +178,7 @@ int main(int argc, char** argv)
         QString why = QStringLiteral("no record or outline picture of constellation %1").arg(number);
         std::optional<picgen::sky::PlacedFigure> figure;
         if (record && outline != pictures.end())
-            figure = picgen::sky::placeFigure(*record, outline->width, outline->height, *sky, &why);
+            figure = picgen::sky::placeFigure(*record, outline->width, outline->height, !outline->twoColour, *sky, &why);
         if (figure)
             figures[i] = std::move(*figure);
         else

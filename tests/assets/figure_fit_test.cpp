@@ -56,7 +56,7 @@ const std::map<int, PlacedFigure>& placedFigures()
         for (const player::ConstellationRecord* record : catalogue::allRecords()) {
             const assets::PictureInfo& info = outlineOf(*record);
             QString error;
-            auto figure = picgen::sky::placeFigure(*record, info.width, info.height, sky(), &error);
+            auto figure = picgen::sky::placeFigure(*record, info.width, info.height, !info.twoColour, sky(), &error);
             if (!figure)
                 ADD_FAILURE() << record->Name << ": " << qPrintable(error);
             else
