@@ -117,7 +117,7 @@ bool writeFitReport(const QString& path, const std::vector<picgen::sky::PlacedFi
         return false;
     }
     QTextStream stream(&file);
-    stream << "number\tname\ttargets\twithin 10 px\tmedian px\tscale px/deg\tturn deg\tshrink\tshift px\tinside\tneighbours drawn\tplaced by\n";
+    stream << "number\tname\ttargets\twithin 10 px\tmedian px\tscale px/deg\tturn deg\tshrink\tshift px\tinside\tneighbours drawn\tplaced by\tlaid again along the markers\n";
     for (const picgen::sky::PlacedFigure& figure : figures) {
         const player::ConstellationRecord* record = catalogue::findRecord(figure.number);
         std::string neighbours;
@@ -130,7 +130,14 @@ bool writeFitReport(const QString& path, const std::vector<picgen::sky::PlacedFi
                << QString::number(figure.shrink, 'f', 2) << '\t' << QString::number(figure.shift.real(), 'f', 0) << ','
                << QString::number(figure.shift.imag(), 'f', 0) << '\t' << QString::number(figure.inside, 'f', 2) << '\t'
                << QString::fromStdString(neighbours) << '\t' << picgen::sky::placementName(figure.fit.placement)
-               << '\n';
+               << '\t';
+        if (const auto& again = figure.relaid) {
+            stream << again->offBefore << " -> " << again->offAfter << " markers off, turn "
+                   << QString::number(again->turn, 'f', 1) << ", stretch " << QString::number(again->stretchX, 'f', 2)
+                   << " x " << QString::number(again->stretchY, 'f', 2) << ", shift "
+                   << QString::number(again->shift.real(), 'f', 0) << ',' << QString::number(again->shift.imag(), 'f', 0);
+        }
+        stream << '\n';
     }
     stream.flush();
     if (!file.commit()) {
@@ -178,7 +185,7 @@ int main(int argc, char** argv)
         QString why = QStringLiteral("no record or outline picture of constellation %1").arg(number);
         std::optional<picgen::sky::PlacedFigure> figure;
         if (record && outline != pictures.end())
-            figure = picgen::sky::placeFigure(*record, outline->width, outline->height, *sky, &why);
+            figure = picgen::sky::placeFigure(*record, outline->width, outline->height, !outline->twoColour, *sky, &why);
         if (figure)
             figures[i] = std::move(*figure);
         else

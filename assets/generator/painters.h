@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QRectF>
 
-#include <opencv2/core.hpp>
-
 #include <span>
 #include <vector>
 
@@ -35,10 +33,6 @@ QImage paintOrnament(const assets::PictureInfo& info);
 
 QImage paintIcon();            // 32 x 32
 QImage paintVersionPicture();  // 100 x 100, opaque
-
-// The line drawing of a placed painting: 255 on its lines, 0 elsewhere,
-// and nothing in the areas to keep clear.
-cv::Mat lineDrawing(const cv::Mat& painting, const std::vector<QRectF>& keepClear);
 
 // The areas of an outline picture that the captions of its markers cover
 // on the story page (marker font at its default size). Uses fonts: call it

@@ -1,7 +1,9 @@
 // Fitting the real sky onto the records' targets and laying the paintings
 // into the outline pictures: the catalogue and its tables, the fit on cases
-// whose answer is known, and the named stars under their markers.
+// whose answer is known, the named stars under their markers, and how
+// markers stand on a drawing.
 
+#include "assets/generator/sky/drawing.h"
 #include "assets/generator/sky/figure.h"
 #include "assets/generator/sky/identities.h"
 #include "assets/pictures.h"
@@ -9,6 +11,8 @@
 #include "player/record.h"
 
 #include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <map>
@@ -52,7 +56,7 @@ const std::map<int, PlacedFigure>& placedFigures()
         for (const player::ConstellationRecord* record : catalogue::allRecords()) {
             const assets::PictureInfo& info = outlineOf(*record);
             QString error;
-            auto figure = picgen::sky::placeFigure(*record, info.width, info.height, sky(), &error);
+            auto figure = picgen::sky::placeFigure(*record, info.width, info.height, !info.twoColour, sky(), &error);
             if (!figure)
                 ADD_FAILURE() << record->Name << ": " << qPrintable(error);
             else
@@ -258,6 +262,50 @@ TEST(Figures, EveryPaintingLiesInItsPicture)
         // A fair part of the picture shows the figure.
         EXPECT_GT(cv::countNonZero(figure.painting > 40), info.width * info.height / 70);
     }
+}
+
+// A marker stands on a drawing within reach of a stroke or inside an
+// outline the strokes close, a small gap in it or not; further out it
+// stands off it, beyond the picture's edges too.
+TEST(Drawings, MarkersStandOnOrOffADrawing)
+{
+    cv::Mat drawing = cv::Mat::zeros(300, 300, CV_8U);
+    cv::circle(drawing, {150, 150}, 80, 255, 1);
+    drawing(cv::Rect(226, 148, 8, 5)).setTo(0);  // a gap of 5 pixels in the ring's right side
+    cv::line(drawing, {1, 10}, {1, 60}, 255);    // a stroke along the left edge
+    const struct {
+        Point at;
+        bool off;
+    } cases[] = {
+        {{150, 150}, false},  // inside the ring
+        {{150, 45}, false},   // 25 pixels beyond it
+        {{150, 35}, true},    // 35 pixels beyond it
+        {{262, 150}, true},   // beyond the gap
+        {{-20, 30}, false},   // beyond the picture's edge, near a stroke
+        {{-40, 30}, true},
+        {{20, 280}, true},
+    };
+    std::vector<Point> centres;
+    for (const auto& c : cases)
+        centres.push_back(c.at);
+    const std::vector<bool> off = picgen::sky::markersOffDrawing(drawing, centres);
+    ASSERT_EQ(off.size(), centres.size());
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        EXPECT_EQ(off[i], cases[i].off) << centres[i];
+}
+
+// How far a drawing runs along the edges of its picture: the most of one
+// edge with a drawn pixel within 3 pixels of it.
+TEST(Drawings, EdgeRunIsTheMostOfAnEdgeTheDrawingLiesAlong)
+{
+    cv::Mat drawing = cv::Mat::zeros(200, 400, CV_8U);
+    EXPECT_EQ(picgen::sky::edgeRun(drawing), 0.0);
+    cv::line(drawing, {100, 197}, {139, 197}, 255);  // 40 of the bottom's 400 pixels, 3 rows up
+    EXPECT_DOUBLE_EQ(picgen::sky::edgeRun(drawing), 0.1);
+    cv::line(drawing, {3, 20}, {3, 100}, 255);  // 4 columns in from the left: not along it
+    EXPECT_DOUBLE_EQ(picgen::sky::edgeRun(drawing), 0.1);
+    cv::line(drawing, {398, 0}, {398, 49}, 255);  // 50 of the right's 200
+    EXPECT_DOUBLE_EQ(picgen::sky::edgeRun(drawing), 0.25);
 }
 
 } // namespace

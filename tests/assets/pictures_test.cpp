@@ -3,6 +3,8 @@
 // size), the icon, the version picture, and the agreement of each outline
 // drawing with the markers that land on it.
 
+#include "assets/generator/sky/drawing.h"
+#include "assets/generator/sky/fit.h"
 #include "assets/pictures.h"
 #include "catalogue/catalogue.h"
 
@@ -12,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
+#include <map>
 
 namespace {
 
@@ -330,6 +335,94 @@ TEST(BuiltInPictures, OutlinePicturesAreCleanLineDrawingsAboutTheirMarkers)
         }
         EXPECT_GE(nearDrawing * 5, inside * 2);
     }
+}
+
+const QImage& outlinePictureOf(const player::ConstellationRecord& record)
+{
+    static std::map<int, QImage> pictures;
+    auto& picture = pictures[record.Number];
+    if (picture.isNull()) {
+        const PictureInfo* info =
+            assets::findPicture(QLatin1String(record.FigurePicture.name), record.FigurePicture.index);
+        picture = assets::loadPicture(*info).convertToFormat(QImage::Format_ARGB32);
+    }
+    return picture;
+}
+
+// What an outline picture draws, as a mask: its white strokes, or every
+// pixel it shows (the shading of the five pictures of 256 colours too).
+cv::Mat drawnIn(const QImage& picture, bool strokesOnly)
+{
+    cv::Mat drawn = cv::Mat::zeros(picture.height(), picture.width(), CV_8U);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            drawn.at<unsigned char>(y, x) = qAlpha(row[x]) == 255 && (!strokesOnly || qGray(row[x]) > 160) ? 255 : 0;
+    }
+    return drawn;
+}
+
+// The markers the show shows (one that flies in blank shows nothing) that
+// stand off the strokes of their outline picture: further than a short
+// reach from every stroke and outside what the strokes enclose.
+std::vector<int> markersOffItsDrawing(const player::ConstellationRecord& record)
+{
+    std::vector<int> shown;
+    std::vector<std::complex<double>> centres;
+    for (std::size_t i = 0; i < record.Targets.size(); ++i) {
+        if (record.Targets[i].ShowBlank)
+            continue;
+        shown.push_back(int(i));
+        centres.push_back(picgen::sky::markerCentre(record.Targets[i]));
+    }
+    const std::vector<bool> off = picgen::sky::markersOffDrawing(drawnIn(outlinePictureOf(record), true), centres);
+    std::vector<int> markers;
+    for (std::size_t i = 0; i < off.size(); ++i) {
+        if (off[i])
+            markers.push_back(shown[i]);
+    }
+    return markers;
+}
+
+// The figures lie along their records' own stars: few markers stand off
+// their drawings over all the pages, and few on the swan, the peacock, the
+// hero and the northern crown, whose wings, tail, head and rim once ran
+// apart from them. Prints the markers off each page.
+TEST(BuiltInPictures, MarkersStandOnTheirDrawings)
+{
+    int markers = 0, off = 0, pagesWithThree = 0;
+    std::map<int, std::size_t> offOf;
+    for (const player::ConstellationRecord* record : catalogue::allRecords()) {
+        const std::vector<int> away = markersOffItsDrawing(*record);
+        markers += int(std::count_if(record->Targets.begin(), record->Targets.end(),
+                                     [](const player::StarTarget& t) { return !t.ShowBlank; }));
+        off += int(away.size());
+        pagesWithThree += away.size() >= 3 ? 1 : 0;
+        offOf[record->Number] = away.size();
+        if (!away.empty()) {
+            std::cout << record->Number << ' ' << record->Name << ": " << away.size() << " of "
+                      << record->Targets.size() << " off (";
+            for (std::size_t i = 0; i < away.size(); ++i)
+                std::cout << (i ? " " : "") << away[i];
+            std::cout << ")\n";
+        }
+    }
+    std::cout << "markers off their drawings: " << off << " of " << markers << "; pages with three or more: "
+              << pagesWithThree << "\n";
+    EXPECT_LE(offOf.at(49), 4u) << "Cygnus";
+    EXPECT_LE(offOf.at(43), 2u) << "Pavo";
+    EXPECT_LE(offOf.at(13), 2u) << "Hercules";
+    EXPECT_LE(offOf.at(66), 1u) << "Corona Borealis";
+    EXPECT_LE(off, 120);
+    EXPECT_LE(pagesWithThree, 19);
+}
+
+// No figure runs along an edge of its picture (the clock face of
+// Horologium once sat on its bottom edge).
+TEST(BuiltInPictures, DrawingsKeepOffTheirPicturesEdges)
+{
+    for (const player::ConstellationRecord* record : catalogue::allRecords())
+        EXPECT_LE(picgen::sky::edgeRun(drawnIn(outlinePictureOf(*record), false)), 0.08) << record->Name;
 }
 
 } // namespace

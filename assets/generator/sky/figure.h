@@ -9,6 +9,10 @@
 // off its star, the painting is bent gently toward the marker, so that
 // the star the figure carries lies under it. A figure held by one or two
 // stars only is kept inside the picture by scaling it about those stars.
+// A figure whose markers stand off it in numbers, or that runs along an
+// edge of its picture, is laid again along the markers: turned, stretched
+// and moved so that the most of them stand on it while it stays whole, and
+// drawn out to those still off.
 
 #include "assets/generator/sky/fit.h"
 
@@ -24,6 +28,18 @@
 #include <vector>
 
 namespace picgen::sky {
+
+// How a figure whose markers stood off it in numbers, or that ran along an
+// edge of its picture, was laid again: turned, stretched along the
+// picture's axes about its stars and moved, then bent onto its markers.
+struct Relaid {
+    double turn = 0.0;  // degrees
+    double stretchX = 1.0;
+    double stretchY = 1.0;
+    std::complex<double> shift;
+    int offBefore = 0;  // markers off its line drawing as first placed
+    int offAfter = 0;   // and once laid again
+};
 
 struct PlacedFigure {
     int number = 0;
@@ -41,15 +57,17 @@ struct PlacedFigure {
     // For each marker standing on a known star: where that star lies in the
     // picture once the painting is bent onto the markers.
     std::vector<std::pair<int, std::complex<double>>> starsInPicture;
+    std::optional<Relaid> relaid;  // set where the figure was laid again
     // Where the story page writes star names over the picture: the drawing
     // leaves these empty so that the names stay legible.
     std::vector<QRectF> keepClear;
 };
 
 // Places the painting of a record's constellation into a picture of
-// `width` x `height` pixels; nullopt with a message when the painting
-// cannot be read.
+// `width` x `height` pixels, `shaded` where the picture keeps the
+// painting's shading under its lines; nullopt with a message when the
+// painting cannot be read.
 std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& record, int width, int height,
-                                        const Catalogue& sky, QString* error);
+                                        bool shaded, const Catalogue& sky, QString* error);
 
 } // namespace picgen::sky
