@@ -10,6 +10,12 @@
 #include "catalogue/catalogue.h"
 #include "player/record.h"
 
+#include <QColorSpace>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
@@ -102,6 +108,21 @@ TEST(SkyCatalogue, EveryStarTheTablesNameIsInTheCatalogue)
     }
 }
 
+// The stars a painting draws away from its anchors' places are stars of
+// that painting's constellation.
+TEST(SkyCatalogue, EveryStarDrawnAwayIsOneOfItsPaintings)
+{
+    for (const picgen::sky::DrawnStar& drawn : picgen::sky::drawnStars()) {
+        SCOPED_TRACE(drawn.star);
+        ASSERT_NE(sky().painting(drawn.painting), nullptr) << drawn.painting;
+        const picgen::sky::Star* star = sky().byDesignation(drawn.star);
+        ASSERT_NE(star, nullptr);
+        EXPECT_TRUE(sky().designatedIn(star->hip, drawn.painting));
+        const QImage art(sky().painting(drawn.painting)->file);
+        EXPECT_TRUE(art.rect().contains(int(drawn.x), int(drawn.y)));
+    }
+}
+
 TEST(SkyCatalogue, ProjectsEastToTheLeftAndNorthUp)
 {
     const picgen::sky::Tangent tangent(90.0, 10.0);
@@ -189,6 +210,55 @@ TEST(Figures, NamedStarsLieUnderTheirMarkers)
             EXPECT_LT(std::abs(placed->second - marker), 4.0) << caption.text;
         }
     }
+}
+
+// The story page says that Ras Algethi shines at the hero's head, but the
+// painting of Hercules, by its anchors, puts that star above the top of the
+// picture. The crown of the head as drawn (painting pixel 190, 62) is
+// marked in a copy of the painting and followed into the placed figure: it
+// lies under the marker whose caption names the star.
+TEST(Figures, TheHerosHeadLiesUnderRasAlgethi)
+{
+    const QString data = QStringLiteral(VELMORA_STELLARIUM_DATA);
+    QTemporaryDir copy;
+    ASSERT_TRUE(copy.isValid());
+    const QDir root(copy.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("skycultures/western")) && root.mkpath(QStringLiteral("stars")));
+    for (const char* file : {"stars/default", "skycultures/western/constellationship.fab",
+                             "skycultures/western/constellationsart.fab"}) {
+        const QString name = QString::fromUtf8(file);
+        ASSERT_TRUE(QFile::link(data + QLatin1Char('/') + name, root.filePath(name))) << file;
+    }
+    QImage art = QImage(sky().painting("Her")->file).convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_FALSE(art.isNull());
+    art.setColorSpace({});  // the copy is grey: it keeps no colour profile
+    const int headX = 190, headY = 62, radius = 4;
+    for (int y = headY - radius; y <= headY + radius; ++y) {
+        for (int x = headX - radius; x <= headX + radius; ++x) {
+            if ((x - headX) * (x - headX) + (y - headY) * (y - headY) <= radius * radius)
+                art.scanLine(y)[x] = 255;  // the painting's own greys stay far below
+        }
+    }
+    ASSERT_TRUE(art.save(root.filePath(QStringLiteral("skycultures/western/hercules.png"))));
+    QString error;
+    const auto marked = Catalogue::load({copy.path(), QStringLiteral(VELMORA_BRIGHT_STARS)}, &error);
+    ASSERT_TRUE(marked) << qPrintable(error);
+
+    const player::ConstellationRecord* hercules = catalogue::findRecord(13);
+    ASSERT_NE(hercules, nullptr);
+    const assets::PictureInfo& info = outlineOf(*hercules);
+    const auto figure = picgen::sky::placeFigure(*hercules, info.width, info.height, !info.twoColour, *marked, &error);
+    ASSERT_TRUE(figure) << qPrintable(error);
+    const auto named = std::find_if(hercules->MarkerCaptions.begin(), hercules->MarkerCaptions.end(),
+                                    [](const player::MarkerCaption& caption) {
+                                        const auto object = picgen::sky::captionObject(13, caption.text);
+                                        return object && object->star && std::string_view(object->star) == "α1_Her";
+                                    });
+    ASSERT_NE(named, hercules->MarkerCaptions.end());
+    const cv::Moments head = cv::moments(figure->painting > 200, true);
+    ASSERT_GT(head.m00, 0.0) << "the crown of the head lies outside the picture";
+    const Point crown(head.m10 / head.m00, head.m01 / head.m00);
+    EXPECT_LT(std::abs(crown - figure->problem.targets[std::size_t(named->marker)]), 4.0) << crown;
 }
 
 // The constellations that a record holds without a record of their own are

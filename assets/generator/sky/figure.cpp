@@ -181,15 +181,15 @@ struct Pulls {
     }
 };
 
-// The figure's stars where `place` lays them, each pulled toward its
-// marker: a star a caption names (and, in a figure grown to fill its
-// picture, every star our tables know) however far off the bend reaches,
-// any other only when it is a little off.
+// The figure's stars (`matches`, where the paintings draw them) where
+// `place` lays them, each pulled toward its marker: a star a caption names
+// (and, in a figure grown to fill its picture, every star our tables know)
+// however far off the bend reaches, any other only when it is a little off.
 template <typename Place>
-Pulls starPulls(const FitProblem& problem, const SkyFit& fit, const Place& place, bool grown)
+Pulls starPulls(const FitProblem& problem, const std::vector<Match>& matches, const Place& place, bool grown)
 {
     Pulls pulls;
-    for (const Match& m : fit.matches) {
+    for (const Match& m : matches) {
         if (!m.hip)
             continue;
         const Point star = place(m.sky);
@@ -204,14 +204,17 @@ Pulls starPulls(const FitProblem& problem, const SkyFit& fit, const Place& place
     return pulls;
 }
 
-// A painting to be laid into the picture: its grey pixels and where they
-// lie on the tangent plane.
+// A painting to be laid into the picture: its grey pixels, where they lie
+// on the tangent plane, and the stars it draws away from their places
+// there (Hipparcos numbers, the painting's pixels).
 struct Layer {
     cv::Mat source;
     Affine toSky;
+    std::vector<std::pair<int, Point>> drawn;
 };
 
-std::optional<Layer> layerOf(const Painting& painting, const Catalogue& sky, const Tangent& tangent, QString* error)
+std::optional<Layer> layerOf(std::string_view abbreviation, const Painting& painting, const Catalogue& sky,
+                             const Tangent& tangent, QString* error)
 {
     auto source = readPainting(painting.file, error);
     if (!source)
@@ -221,7 +224,35 @@ std::optional<Layer> layerOf(const Painting& painting, const Catalogue& sky, con
         *error = QStringLiteral("the anchors of %1 are not in the catalogue").arg(painting.file);
         return std::nullopt;
     }
-    return Layer{std::move(*source), *toSky};
+    Layer layer{std::move(*source), *toSky, {}};
+    for (const DrawnStar& d : drawnStars()) {
+        if (abbreviation != d.painting)
+            continue;
+        const Star* star = sky.byDesignation(d.star);
+        if (!star) {
+            *error = QStringLiteral("%1, drawn in %2, is not in the catalogue")
+                         .arg(QString::fromUtf8(d.star), painting.file);
+            return std::nullopt;
+        }
+        layer.drawn.emplace_back(star->hip, Point(d.x, d.y));
+    }
+    return layer;
+}
+
+// The matches with each star where the paintings draw it: where the sky
+// puts it, but for a star a painting draws elsewhere, there.
+std::vector<Match> asPainted(const std::vector<Match>& matches, const std::vector<Layer>& layers)
+{
+    std::vector<Match> painted = matches;
+    for (Match& m : painted) {
+        for (const Layer& layer : layers) {
+            for (const auto& [hip, at] : layer.drawn) {
+                if (m.hip && hip == m.hip)
+                    m.sky = layer.toSky(at);
+            }
+        }
+    }
+    return painted;
 }
 
 // How a figure sits in its picture.
@@ -238,6 +269,7 @@ struct Anchor {
     Point marker;
     bool captioned;         // the story page names it beside its marker
     bool identity = false;  // named by a caption or our atlas
+    bool drawnAway = false;  // its painting draws it away from its place in the sky
 };
 
 // Scaling about `centre` by `scale`, then moving by `shift`.
@@ -493,6 +525,10 @@ cv::Mat layInto(const Layer& layer, const Affine& toPicture, const Unbend& unben
 constexpr double kEdgeRunMost = 0.08;  // of an edge: the most of it a drawing may run along
 constexpr double kPullReach = 110.0;   // pixels: how far the drawing is drawn out to a marker
 constexpr double kPullTo = 20.0;       // pixels from the marker that it is drawn out to
+// Pixels: how near its marker a relay brings a star that its painting draws
+// away from its place. The bend then barely moves the drawing there (a
+// head, say), and the figure's other stars take up what it must bend.
+constexpr double kDrawnReach = 20.0;
 
 // Three or more markers off a figure, and a third of its markers or five.
 bool offInNumbers(int off, int markers)
@@ -573,12 +609,15 @@ std::pair<double, double> fitInPicture(const std::vector<Point>& pixels, const R
 // The relay worth the most: each marker it brings onto the figure counts
 // one, and a little more inside it, less what its turn, stretch and shift
 // cost and how far it takes the stars from their markers. The figure stays
-// whole and off the edges, and its named stars within the bend's reach.
+// whole and off the edges, its named stars within the bend's reach, and
+// the stars its paintings draw away from their places near their markers.
 // nullopt when no relay brings more markers onto the figure than it holds
 // now (or, for a figure that runs along an edge, none takes it off them).
+// A figure laid again for a star drawn away (`drawnAway`) may keep the
+// markers it holds, but must lie as whole and as far off the edges as now.
 std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const DrawingCover& cover,
                                  const std::vector<Point>& markers, const std::vector<Anchor>& anchors, Point centre,
-                                 int width, int height, bool offEdges)
+                                 int width, int height, bool offEdges, bool drawnAway)
 {
     constexpr double kTurn = 20.0, kTurnStep = 2.5;    // degrees
     constexpr double kLeast = 0.75, kMost = 1.45, kStretchStep = 0.05;
@@ -589,8 +628,8 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
 
     const Relay unmoved{centre, 0.0, 1.0, 1.0, {}};
     const auto [insideNow, runNow] = fitInPicture(pixels, unmoved, width, height);
-    const double wholeEnough = std::min(kWhole, insideNow) - 0.002;
-    const double runMost = offEdges ? kEdgeRunMost : std::max(kEdgeRunMost, runNow);
+    const double wholeEnough = drawnAway ? insideNow - 0.0005 : std::min(kWhole, insideNow) - 0.002;
+    const double runMost = offEdges ? kEdgeRunMost : drawnAway ? runNow : std::max(kEdgeRunMost, runNow);
     const int onNow = int(std::count_if(markers.begin(), markers.end(), [&](Point m) { return cover.reaches(m); }));
     double weights = 0.0;
     for (const Anchor& a : anchors)
@@ -618,7 +657,7 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
                         for (std::size_t i = 0; i < anchors.size() && held; ++i) {
                             const Anchor& a = anchors[i];
                             const double off = std::abs(a.marker - (starAt[i] + relay.shift));
-                            held = !a.captioned || off <= kNamedReach;
+                            held = (!a.captioned || off <= kNamedReach) && (!a.drawnAway || off <= kDrawnReach);
                             stars += (a.captioned ? 4.0 : a.identity ? 1.0 : 0.0) * off * off;
                         }
                         if (!held)
@@ -634,7 +673,7 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
                                 value += 1.0 + (cover.encloses(from) ? kInto : 0.0);
                             }
                         }
-                        if (value <= bestValue || on < onNow + (offEdges ? 0 : 1))
+                        if (value <= bestValue || on < onNow + (offEdges || drawnAway ? 0 : 1))
                             continue;
                         const auto [inside, run] = fitInPicture(pixels, relay, width, height);
                         if (inside < wholeEnough || run > runMost)
@@ -650,11 +689,15 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
 }
 
 // The figure laid again along its markers where they stand off it in
-// numbers, or where it runs along an edge of its picture. It is kept only
-// when that brings markers onto it (or takes it off the edges) while it
-// stays whole and its named stars stay under their markers.
+// numbers, where it runs along an edge of its picture, or where a star its
+// painting draws away from its place (`painted` holds the matches as the
+// paintings draw them) stands further from its marker than a gentle bend
+// carries it. It is kept only when that brings markers onto it (or takes
+// it off the edges, or brings that star near its marker, losing none)
+// while it stays whole and its named stars stay under their markers.
 void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& placed, const std::vector<Layer>& layers,
-                     const std::vector<Point>& inkOnSky, Point centre, int width, int height, bool shaded)
+                     const std::vector<Match>& painted, const std::vector<Point>& inkOnSky, Point centre, int width,
+                     int height, bool shaded)
 {
     std::vector<Point> markers;  // those the show shows
     for (std::size_t i = 0; i < record.Targets.size() && i < placed.problem.targets.size(); ++i) {
@@ -671,12 +714,26 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
     };
     const auto [offNow, runNow] = judge(placed.painting);
     const bool offEdges = runNow > kEdgeRunMost;
-    if (!offInNumbers(offNow, int(markers.size())) && !offEdges)
+    // The figure's stars as the sky places it, unbent; a star its painting
+    // draws away from its place may stand further from its marker than a
+    // gentle bend carries it.
+    const Similarity& sky = placed.toPicture;
+    std::vector<Anchor> anchors;
+    bool drawnAway = false;
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        const Match& m = painted[i];
+        if (!m.hip)
+            continue;
+        const Anchor a{sky(m.sky), placed.problem.targets[std::size_t(m.marker)], m.captioned, m.identity,
+                       m.sky != placed.fit.matches[i].sky};
+        drawnAway = drawnAway || (a.drawnAway && std::abs(a.marker - a.star) > kMaxQuietNudge);
+        anchors.push_back(a);
+    }
+    if (!offInNumbers(offNow, int(markers.size())) && !offEdges && !drawnAway)
         return;
 
-    // The figure as the sky places it, unbent, in a frame wide enough to
-    // hold it wherever a relay may carry it, and its stars.
-    const Similarity& sky = placed.toPicture;
+    // The figure as the sky places it in a frame wide enough to hold it
+    // wherever a relay may carry it.
     constexpr int kFrame = 250;
     const Similarity framed{sky.a, sky.b + Point(kFrame, kFrame)};
     cv::Mat wide;
@@ -697,20 +754,15 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
                 pixels.emplace_back(x - kFrame, y - kFrame);
         }
     }
-    std::vector<Anchor> anchors;
-    for (const Match& m : placed.fit.matches) {
-        if (m.hip)
-            anchors.push_back({sky(m.sky), placed.problem.targets[std::size_t(m.marker)], m.captioned, m.identity});
-    }
     const auto found = searchRelay(pixels, DrawingCover(wide > kInk, kFrame), markers, anchors, centre, width, height,
-                                   offEdges);
+                                   offEdges, drawnAway);
     if (!found)
         return;
     const Relay relay = *found;
 
     // The stars bent toward their markers, then, a few times over, the
     // drawing nearest each marker still off drawn out to it.
-    Pulls pulls = starPulls(placed.problem, placed.fit, [&](Point p) { return relay(sky(p)); }, false);
+    Pulls pulls = starPulls(placed.problem, painted, [&](Point p) { return relay(sky(p)); }, false);
     const std::size_t stars = pulls.at.size();
     std::vector<Point> ink;
     ink.reserve(inkOnSky.size());
@@ -781,7 +833,8 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
                                            [&](const Match& m) { return m.marker == marker && m.captioned; });
         named = named && (!captioned || std::abs(star - placed.problem.targets[std::size_t(marker)]) <= 3.0);
     }
-    const bool better = offAfter < offNow || (offEdges && runAfter <= kEdgeRunMost && offAfter <= offNow);
+    const bool better = offAfter < offNow ||
+                        ((drawnAway || (offEdges && runAfter <= kEdgeRunMost)) && offAfter <= offNow);
     if (!better || !named || runAfter > std::max(kEdgeRunMost, runNow) ||
         inside < std::min(kWhole, placed.inside) - 0.003)
         return;
@@ -806,7 +859,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
     PlacedFigure placed;
     placed.number = record.Number;
     placed.problem = fitProblem(record, width, height, sky);
-    auto own = layerOf(*painting, sky, placed.problem.tangent, error);
+    auto own = layerOf(figureSky(record.Number).painting, *painting, sky, placed.problem.tangent, error);
     if (!own)
         return std::nullopt;
     const Affine& toSky = own->toSky;
@@ -831,12 +884,15 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             *error = QStringLiteral("no painting of %1").arg(QString::fromUtf8(neighbour));
             return std::nullopt;
         }
-        auto layer = layerOf(*art, sky, placed.problem.tangent, error);
+        auto layer = layerOf(neighbour, *art, sky, placed.problem.tangent, error);
         if (!layer)
             return std::nullopt;
         layers.push_back(std::move(*layer));
         placed.neighbours.emplace_back(neighbour);
     }
+    // The fit holds the sky's stars under the markers; the figure is laid
+    // so that the paintings' stars come under them.
+    const std::vector<Match> painted = asPainted(placed.fit.matches, layers);
     // A figure held by fewer than three stars is scaled about them so that
     // it stays inside the picture (or, held by one, grows to fill it).
     std::vector<Point> held;
@@ -899,7 +955,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             allInk.push_back(placed.toPicture(p));
         std::vector<Anchor> anchors;
         double weight = 0.0;
-        for (const Match& m : placed.fit.matches) {
+        for (const Match& m : painted) {
             if (!m.hip)
                 continue;
             const Point star = placed.toPicture(m.sky);
@@ -930,7 +986,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
     // The bend toward the markers.
     Pulls stars;
     auto bendFor = [&](const Similarity& placement) {
-        stars = starPulls(placed.problem, placed.fit, placement, grown);
+        stars = starPulls(placed.problem, painted, placement, grown);
         return stars.bend(width, height);
     };
     Bend bend = bendFor(placed.toPicture);
@@ -949,7 +1005,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             break;
         constexpr double kLittle = 0.96;
         const Similarity smaller{kLittle * placed.toPicture.a, centre + kLittle * (placed.toPicture.b - centre)};
-        const bool named = std::all_of(placed.fit.matches.begin(), placed.fit.matches.end(), [&](const Match& m) {
+        const bool named = std::all_of(painted.begin(), painted.end(), [&](const Match& m) {
             return !m.captioned || !m.hip ||
                    std::abs(placed.problem.targets[std::size_t(m.marker)] - smaller(m.sky)) <= kNamedReach;
         });
@@ -973,7 +1029,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         else
             cv::max(placed.painting, laid, placed.painting);
     }
-    layAlongMarkers(record, placed, layers, inkOnSky, centre, width, height, shaded);
+    layAlongMarkers(record, placed, layers, painted, inkOnSky, centre, width, height, shaded);
     return placed;
 }
 

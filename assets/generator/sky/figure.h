@@ -12,7 +12,10 @@
 // A figure whose markers stand off it in numbers, or that runs along an
 // edge of its picture, is laid again along the markers: turned, stretched
 // and moved so that the most of them stand on it while it stays whole, and
-// drawn out to those still off.
+// drawn out to those still off. Where a painting draws a star away from
+// where its anchors put it (the hero's head away from Ras Algethi), the
+// place it is drawn is the star's place in the figure, and a figure whose
+// star so drawn stands far from its marker is laid again to bring it near.
 
 #include "assets/generator/sky/fit.h"
 
@@ -55,7 +58,8 @@ struct PlacedFigure {
     double inside = 1.0;     // the part of the figure's ink that lies inside the picture
     cv::Mat painting;        // 8-bit grey, the picture's size: the paintings where they lie (0 is empty sky)
     // For each marker standing on a known star: where that star lies in the
-    // picture once the painting is bent onto the markers.
+    // picture once the painting is bent onto the markers (where the painting
+    // draws it).
     std::vector<std::pair<int, std::complex<double>>> starsInPicture;
     std::optional<Relaid> relaid;  // set where the figure was laid again
     // Where the story page writes star names over the picture: the drawing

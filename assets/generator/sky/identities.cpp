@@ -293,6 +293,15 @@ constexpr AtlasStar kAtlasStars[] = {
     {80, 0, "β_Com"}, {80, 1, "α_Com"}, {80, 2, "31_Com"}, {80, 4, "35_Com"},
 };
 
+// Stars the artist drew elsewhere than the painting's anchors put them.
+// Ras Algethi, the kneeler's head, lies by its anchors some 100 pixels
+// above the crown of the hero's head in the painting of Hercules; the
+// crown is its place. (His face, 70 pixels further in, could be brought
+// under the star only by stretching his head out of shape.)
+constexpr DrawnStar kDrawnStars[] = {
+    {"Her", "α1_Her", 190, 62},
+};
+
 // The caption without its leading sign (★, ○ or ◎), if any.
 std::string_view withoutSign(std::string_view caption)
 {
@@ -362,6 +371,11 @@ std::vector<AtlasStar> atlasStars(int number)
     std::copy_if(std::begin(kAtlasStars), std::end(kAtlasStars), std::back_inserter(stars),
                  [&](const AtlasStar& s) { return s.number == number; });
     return stars;
+}
+
+std::span<const DrawnStar> drawnStars()
+{
+    return kDrawnStars;
 }
 
 std::span<const AtlasStar> allAtlasStars()

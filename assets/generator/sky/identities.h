@@ -45,6 +45,19 @@ struct AtlasStar {
 
 std::vector<AtlasStar> atlasStars(int number);
 
+// A star that a painting draws away from where its three anchors put it:
+// the figure is laid so that the place its artist drew the star, not the
+// anchors' place, comes under the star's marker.
+struct DrawnStar {
+    const char* painting;  // IAU abbreviation of the painted figure
+    const char* star;      // designation ("α1_Her")
+    double x;              // the painting's pixel where the star is drawn
+    double y;
+};
+
+// The stars drawn away from their anchors' places.
+std::span<const DrawnStar> drawnStars();
+
 // Every name the tables use, for checking them against the catalogue.
 std::span<const AtlasStar> allAtlasStars();
 std::span<const char* const> allCaptionStars();
