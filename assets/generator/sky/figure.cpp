@@ -516,6 +516,24 @@ cv::Mat layInto(const Layer& layer, const Affine& toPicture, const Unbend& unben
     return laid;
 }
 
+// Every painting laid into one picture, each by its own map into the
+// picture (`toPicture` of its layer) and one bend; where two overlap, the
+// brighter shows.
+template <typename ToPicture, typename Unbend>
+cv::Mat layAll(const std::vector<Layer>& layers, const ToPicture& toPicture, const Unbend& unbend, int width,
+               int height)
+{
+    cv::Mat all;
+    for (const Layer& layer : layers) {
+        cv::Mat laid = layInto(layer, toPicture(layer), unbend, width, height);
+        if (all.empty())
+            all = laid;
+        else
+            cv::max(all, laid, all);
+    }
+    return all;
+}
+
 // A figure whose markers stand off it in numbers, or whose drawing runs
 // along an edge of its picture, is laid again: turned, stretched along the
 // picture's axes and moved about its stars so that the most markers stand
@@ -736,15 +754,9 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
     // wherever a relay may carry it.
     constexpr int kFrame = 250;
     const Similarity framed{sky.a, sky.b + Point(kFrame, kFrame)};
-    cv::Mat wide;
-    for (const Layer& layer : layers) {
-        cv::Mat laid = layInto(layer, then(framed, layer.toSky), [](Point q) { return q; }, width + 2 * kFrame,
-                               height + 2 * kFrame);
-        if (wide.empty())
-            wide = laid;
-        else
-            cv::max(wide, laid, wide);
-    }
+    const cv::Mat wide = layAll(
+        layers, [&](const Layer& layer) { return then(framed, layer.toSky); }, [](Point q) { return q; },
+        width + 2 * kFrame, height + 2 * kFrame);
     std::vector<Point> pixels;  // every other pixel the picture would show
     const int shows = shaded ? kShadeFloor : kInk;
     for (int y = 0; y < wide.rows; y += 2) {
@@ -809,14 +821,8 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
             p = q - bend(p);
         return p;
     };
-    cv::Mat painting;
-    for (const Layer& layer : layers) {
-        cv::Mat laid = layInto(layer, relay.after(then(sky, layer.toSky)), unbend, width, height);
-        if (painting.empty())
-            painting = laid;
-        else
-            cv::max(painting, laid, painting);
-    }
+    const cv::Mat painting = layAll(
+        layers, [&](const Layer& layer) { return relay.after(then(sky, layer.toSky)); }, unbend, width, height);
     std::vector<Point> bent;
     bent.reserve(ink.size());
     for (const Point& q : ink)
@@ -1019,16 +1025,10 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
         placed.starsInPicture.emplace_back(stars.markers[i], stars.at[i] + bend(stars.at[i]));
 
     // Each painting laid with the same placement and bend (smooth and
-    // gentle: undoing it is taking it away); where two overlap, the
-    // brighter shows.
-    const auto unbend = [&](Point q) { return q - bend(q); };
-    for (const Layer& layer : layers) {
-        cv::Mat laid = layInto(layer, then(placed.toPicture, layer.toSky), unbend, width, height);
-        if (placed.painting.empty())
-            placed.painting = laid;
-        else
-            cv::max(placed.painting, laid, placed.painting);
-    }
+    // gentle: undoing it is taking it away).
+    placed.painting = layAll(
+        layers, [&](const Layer& layer) { return then(placed.toPicture, layer.toSky); },
+        [&](Point q) { return q - bend(q); }, width, height);
     layAlongMarkers(record, placed, layers, painted, inkOnSky, centre, width, height, shaded);
     return placed;
 }
