@@ -526,17 +526,17 @@ bool copyAccessList(int fd, const QByteArray& file)
 // Gives the partial save `fd` the owner, group, access list and permission
 // bits of the settings file `file` (`old`) that it replaces, so that the same
 // people may read and write the new file as the old one. Owner and group come
-// first, as changing them clears the set-id bits; the access list comes
-// before the mode, which then changes no access but adds the set-id bits, so
-// that the file is never more open than the old one, not even for a moment.
-// False where the partial save cannot be given all of this.
+// first, as changing them clears the set-id bits, and the access before the
+// content, so that the file is never more open than the old one, not even for
+// a moment. The set-id bits come once the content is written, as writing
+// clears them. False where the partial save cannot be given all of this.
 bool keepAccess(int fd, const QByteArray& file, const struct stat& old)
 {
     struct stat now {};
     if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fstat(fd, &now) != 0 || now.st_uid != old.st_uid ||
         now.st_gid != old.st_gid)
         return false;
-    return copyAccessList(fd, file) && ::fchmod(fd, old.st_mode & 07777) == 0;
+    return copyAccessList(fd, file) && ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 // Writes `content` over the settings file open as `fd` (see rewriteInPlace).
@@ -568,6 +568,13 @@ SaveOutcome rewriteOpenFile(int fd, const QByteArray& content)
     if (!writeWhole(fd, content) || ::ftruncate(fd, content.size()) != 0)
         return failed(true);
 
+    // Writing cleared the set-id bits of the mode; its owner sets them again
+    // (the set-group-id bit only as a member of the file's group). No one
+    // else may.
+    struct stat written {};
+    if (::geteuid() == old.st_uid && ::fstat(fd, &written) == 0 &&
+        (written.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return failed(true);
     if (!syncFile(fd))
         return failed(true);
     return std::nullopt;
@@ -659,7 +666,10 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& content)
         return inPlace();
     }
 
-    const bool done = writeWhole(fd, content) && syncFile(fd) && ::rename(partial.constData(), file.constData()) == 0;
+    // The whole mode is set once the content is written, which would clear
+    // its set-id bits.
+    const bool done = writeWhole(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+                      syncFile(fd) && ::rename(partial.constData(), file.constData()) == 0;
     const int error = errno;
     if (!done)
         ::unlink(partial.constData());

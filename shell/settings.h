@@ -118,7 +118,9 @@ struct SaveResult {
 // save; no other file is. Otherwise the file is rewritten in place: room for
 // the content is taken first, the content goes in one write over the start of
 // the file, and the file is then cut to its length; until then what follows
-// the thirteen new lines is old content, which the readers do not read. A
+// the thirteen new lines is old content, which the readers do not read.
+// Writing clears the set-id bits of a mode, which the owner sets again (the
+// set-group-id bit only as a member of the group) and no other user can. A
 // file that no one may write is not replaced, not even by root. Content that
 // would not read back as written (a line end in a value, a TAB in a path,
 // more than SettingsFileReadLimit bytes) is refused.

@@ -942,7 +942,13 @@ INSTANTIATE_TEST_SUITE_P(
         AccessCase{"a named user leaves a file whose group has no access as it was", Saver::Other, 0,
                    "u::rw-,u:1:rw-,g::---,m::rw-,o::---", nullptr, 0660, "u::rw-,u:1:rw-,g::---,m::rw-,o::---"},
         AccessCase{"a member of the group who is not the owner leaves the file as it was", Saver::OtherMember, 0664,
-                   nullptr, nullptr, 0664, nullptr}));
+                   nullptr, nullptr, 0664, nullptr},
+        // Writing clears the set-id bits; the owner's save keeps them.
+        AccessCase{"the owner keeps the set-user-id bit", Saver::Member, 04700, nullptr, nullptr, 04700, nullptr},
+        AccessCase{"the owner in the group keeps the set-group-id bit", Saver::Member, 02770, nullptr, nullptr,
+                   02770, nullptr},
+        AccessCase{"the owner outside the group keeps the set-user-id bit", Saver::Outsider, 04700, nullptr,
+                   nullptr, 04700, nullptr}));
 
 const QString kNoPermission = QStringLiteral("書き込みの権限がありません。");
 const QString kNoRoom = QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
