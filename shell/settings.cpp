@@ -16,8 +16,11 @@
 #include <optional>
 #include <sys/acl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -318,9 +321,22 @@ bool isReadOnly(const QByteArray& file)
            ((info.st_mode & 0222) == 0 || ::access(file.constData(), W_OK) != 0);
 }
 
+// Where a save failed: before the settings file or its replacement was open
+// for writing, or while it was written; and the system's error number (0 when
+// the system reported none).
+struct SaveFailure {
+    bool opened = false;
+    int error = 0;
+};
+
+// Nothing when the file was saved.
+using SaveOutcome = std::optional<SaveFailure>;
+
 // Why the settings file could not be written, told in the dialog's language
-// (the system's own error texts are English) from what the file system shows.
-QString writeFailureReason(const QString& path, bool opened)
+// (the system's own error texts are English): a missing folder or a folder of
+// the file's name from what the file system shows, else from the error of the
+// step that failed.
+QString writeFailureReason(const QString& path, const SaveFailure& failure)
 {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
@@ -328,12 +344,19 @@ QString writeFailureReason(const QString& path, bool opened)
         return QStringLiteral("保存先のフォルダが見つかりません。");
     if (file.isDir())
         return QStringLiteral("同じ名前のフォルダがあるため、ファイルを作れません。");
-    const bool folderWritable = ::access(QFile::encodeName(folder.absoluteFilePath()).constData(), W_OK) == 0;
-    if (!folderWritable || (file.exists() && isReadOnly(QFile::encodeName(file.absoluteFilePath()))))
+    const QString noRoom = QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
+    switch (failure.error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
         return QStringLiteral("書き込みの権限がありません。");
-    if (opened)
-        return QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
-    return QStringLiteral("ファイルを作れませんでした。");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return noRoom;
+    default:
+        return failure.opened ? noRoom : QStringLiteral("ファイルを作れませんでした。");
+    }
 }
 
 // A save writes the new content to a file of its own beside the settings
@@ -430,109 +453,165 @@ void removeLeftoverSaves(const QByteArray& folder, const QByteArray& prefix)
     ::closedir(dir);
 }
 
+// Writes all of `content` at the start of the file `fd` in one write, and
+// again from where a short write stopped. Sets errno when it fails.
 bool writeWhole(int fd, const QByteArray& content)
 {
     qsizetype done = 0;
     while (done < content.size()) {
-        const ssize_t written = ::write(fd, content.constData() + done, content.size() - done);
+        const ssize_t written = ::pwrite(fd, content.constData() + done, content.size() - done, done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written < 0)
             return false;
+        if (written == 0) {
+            errno = EIO;
+            return false;
+        }
         done += written;
     }
     return true;
 }
 
-// Gives the partial save `fd` the access list of the settings file `file`,
-// the group's own entry emptied where the new file's group is not the old
-// one, and takes the permission bits of `mode` from it. Where the list names
-// users or groups, the group bits show its mask, which is kept for the named
-// entries. True when done, and where the file system keeps no access lists.
-bool copyAccessList(int fd, const QByteArray& file, bool groupKept, mode_t& mode)
+bool syncFile(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return true;
+}
+
+// Whether the saving user belongs to the group `group`.
+bool inGroup(gid_t group)
+{
+    if (::getegid() == group)
+        return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0)
+        return false;
+    std::vector<gid_t> groups(count);
+    const int listed = ::getgroups(count, groups.data());
+    return listed > 0 && std::find(groups.begin(), groups.begin() + listed, group) != groups.begin() + listed;
+}
+
+// Whether a new file renamed over the settings file `old` in `folder` would
+// be the same file to everyone as the old one: the file has no other name,
+// which would keep the old content; the saving user may rename in the
+// folder; and they may give the new file the old one's owner and group (root
+// always, another user their own file of a group they belong to). In a
+// sticky folder only root and the file's owner may rename over it, and they
+// are those users.
+bool renameKeepsFile(const QByteArray& folder, const struct stat& old)
+{
+    if (old.st_nlink != 1 || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return false;
+    const uid_t user = ::geteuid();
+    return user == 0 || (user == old.st_uid && inGroup(old.st_gid));
+}
+
+// Gives the partial save `fd` the access list of the settings file `file`.
+// True when done, and where the file system keeps no access lists.
+bool copyAccessList(int fd, const QByteArray& file)
 {
     const acl_t acl = ::acl_get_file(file.constData(), ACL_TYPE_ACCESS);
     if (!acl)
         return errno == ENOTSUP;
-    bool done = true;
-    acl_entry_t entry = nullptr;
-    for (int which = ACL_FIRST_ENTRY; !groupKept && done && ::acl_get_entry(acl, which, &entry) == 1;
-         which = ACL_NEXT_ENTRY) {
-        acl_tag_t tag = ACL_UNDEFINED_TAG;
-        acl_permset_t permissions = nullptr;
-        if (::acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ)
-            done = ::acl_get_permset(entry, &permissions) == 0 && ::acl_clear_perms(permissions) == 0 &&
-                   ::acl_set_permset(entry, permissions) == 0;
-    }
-    const bool set = done && ::acl_set_fd(fd, acl) == 0;
+    const bool set = ::acl_set_fd(fd, acl) == 0;
     const int error = errno;
     ::acl_free(acl);
-    if (!set)
-        return done && error == ENOTSUP;
-    struct stat listed {};
-    if (::fstat(fd, &listed) != 0)
-        return false;
-    mode = (mode & ~0777) | (listed.st_mode & 0777);
-    return true;
+    return set || error == ENOTSUP;
 }
 
-// Gives the partial save `fd` the owner, group, access list and mode of the
-// settings file `file` (`old`) that it replaces, so that the same people may
-// read and write the new file as the old one. Root keeps owner and group;
-// another user keeps the group where they belong to it, and the owner only
-// where it is their own. Where the group cannot be kept, the group the new
-// file has gets no access: what the old file gave its group was meant for
-// another. Owner and group come first, as changing them clears the set-id
-// bits; the access list comes before the mode, which then changes no access
-// but adds the set-id bits, so that the file is never more open than the old
-// one, not even for a moment.
+// Gives the partial save `fd` the owner, group, access list and permission
+// bits of the settings file `file` (`old`) that it replaces, so that the same
+// people may read and write the new file as the old one. Owner and group come
+// first, as changing them clears the set-id bits, and the access before the
+// content, so that the file is never more open than the old one, not even for
+// a moment. The set-id bits come once the content is written, as writing
+// clears them. False where the partial save cannot be given all of this.
 bool keepAccess(int fd, const QByteArray& file, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
     struct stat now {};
-    if (::fstat(fd, &now) != 0)
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fstat(fd, &now) != 0 || now.st_uid != old.st_uid ||
+        now.st_gid != old.st_gid)
         return false;
-    const bool groupKept = now.st_gid == old.st_gid;
-    mode_t mode = old.st_mode & 07777;
-    if (now.st_uid != old.st_uid)
-        mode &= ~S_ISUID;
-    if (!groupKept)
-        mode &= ~(S_ISGID | S_IRWXG);
-    return copyAccessList(fd, file, groupKept, mode) && ::fchmod(fd, mode) == 0;
+    return copyAccessList(fd, file) && ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
-enum class ReplaceFailure { None, Open, Write };
-
-// Replaces the file at `path` by `content` so that, whenever the process may
-// be killed, the file holds either its old or its whole new content: the
-// content goes to a partial save beside it, reaches the disk, and is then
-// renamed over the old file.
-ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
+// Writes `content` over the settings file open as `fd` (see rewriteInPlace).
+SaveOutcome rewriteOpenFile(int fd, const QByteArray& content)
 {
-    const QByteArray file = replacedFile(tk::bytesFromText(path));
-    const qsizetype slash = file.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
-    const QByteArray prefix = partialSavePrefix(folder, file.mid(slash + 1));
+    const auto failed = [](bool opened) { return SaveFailure{opened, errno}; };
 
-    // Only a plain file that may be written is replaced: a folder or device
-    // of that name stays, and so does a file its owner made read-only.
+    // Two saves of the file at once would each cut it to their own length:
+    // one waits until the other is done.
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
     struct stat old {};
-    const bool exists = ::stat(file.constData(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || isReadOnly(file)))
-        return ReplaceFailure::Open;
+    if (::fstat(fd, &old) != 0)
+        return failed(false);
+    if (!S_ISREG(old.st_mode))
+        return SaveFailure{false, 0};
 
-    // The replacement of a file is opened to its owner alone until it has
-    // the old file's access: never more open than the old file was.
-    QByteArray partial;
-    int fd = -1;
+    // Nothing is changed unless the whole content can be written: a process
+    // limited to smaller files would write only its head, and the room for
+    // it is taken before any byte changes, so that a full disk fails here.
+    // The room is taken without lengthening the file: a killed save leaves
+    // no bytes after the old content.
+    rlimit sizeLimit {};
+    if (::getrlimit(RLIMIT_FSIZE, &sizeLimit) == 0 && static_cast<rlim_t>(content.size()) > sizeLimit.rlim_cur)
+        return SaveFailure{true, EFBIG};
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, content.size()) != 0 && errno != EOPNOTSUPP)
+        return failed(true);
+
+    if (!writeWhole(fd, content) || ::ftruncate(fd, content.size()) != 0)
+        return failed(true);
+
+    // Writing cleared the set-id bits of the mode; its owner sets them again
+    // (the set-group-id bit only as a member of the file's group). No one
+    // else may.
+    struct stat written {};
+    if (::geteuid() == old.st_uid && ::fstat(fd, &written) == 0 &&
+        (written.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        return failed(true);
+    if (!syncFile(fd))
+        return failed(true);
+    return std::nullopt;
+}
+
+// Writes `content` over the settings file `file` itself, as an editor does
+// where a new file renamed over it would not be the same file (see
+// renameKeepsFile). The file keeps its owner, group, access list and every
+// name it has. A save killed at any moment leaves the old or the new
+// settings: the content goes in one write to the start of the file and ends
+// in a line end, so that what is left of a longer old content after it lies
+// beyond the thirteenth line, which the readers do not read, until the file
+// is cut to the new length.
+SaveOutcome rewriteInPlace(const QByteArray& file, const QByteArray& content)
+{
+    // Only the plain file found: neither a link nor a pipe or device put in
+    // its place since.
+    const int fd = ::open(file.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return SaveFailure{false, errno};
+    const SaveOutcome outcome = rewriteOpenFile(fd, content);
+    ::close(fd);
+    return outcome;
+}
+
+// Creates a partial save of `prefix` in `folder`, locked, opened to its owner
+// alone where it replaces a file; its descriptor and name, or -1 with errno
+// set.
+std::pair<int, QByteArray> createPartialSave(const QByteArray& folder, const QByteArray& prefix, bool replaces)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        partial = folder + '/' + partialSaveName(prefix);
-        fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+        const QByteArray partial = folder + '/' + partialSaveName(prefix);
+        const int fd = ::open(partial.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            break;
+            return {-1, QByteArray()};
         }
         // The lock is held until the rename, so that another save does not
         // take this file for the leftover of a killed one. Should another
@@ -542,24 +621,61 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
         struct stat created {};
         const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
         if (locked && ::fstat(fd, &created) == 0 && created.st_nlink > 0)
-            break;
+            return {fd, partial};
         ::close(fd);
-        fd = -1;
     }
-    if (fd < 0)
-        return ReplaceFailure::Open;
+    errno = EEXIST;
+    return {-1, QByteArray()};
+}
 
-    bool done = (!exists || keepAccess(fd, file, old)) && writeWhole(fd, content);
-    while (done && ::fsync(fd) != 0) {
-        if (errno != EINTR)
-            done = false;
+// Replaces the file at `path` by `content` so that, whenever the process may
+// be killed, the file holds either its old or its whole new content. Where a
+// new file renamed over the old one is the same file to everyone, the
+// content goes to a partial save beside it, reaches the disk, and is then
+// renamed over the old file; otherwise the file is rewritten in place.
+SaveOutcome replaceFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray file = replacedFile(tk::bytesFromText(path));
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+    const QByteArray prefix = partialSavePrefix(folder, file.mid(slash + 1));
+    const auto inPlace = [&] {
+        const SaveOutcome outcome = rewriteInPlace(file, content);
+        if (!outcome)
+            removeLeftoverSaves(folder, prefix);
+        return outcome;
+    };
+
+    // Only a plain file that may be written is replaced: a folder or device
+    // of that name stays, and so does a file its owner made read-only.
+    struct stat old {};
+    const bool exists = ::stat(file.constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return SaveFailure{false, 0};
+    if (exists && isReadOnly(file))
+        return SaveFailure{false, EACCES};
+    if (exists && !renameKeepsFile(folder, old))
+        return inPlace();
+
+    const auto [fd, partial] = createPartialSave(folder, prefix, exists);
+    if (fd < 0)
+        return SaveFailure{false, errno};
+    if (exists && !keepAccess(fd, file, old)) {
+        ::unlink(partial.constData());
+        ::close(fd);
+        return inPlace();
     }
-    done = done && ::rename(partial.constData(), file.constData()) == 0;
+
+    // The whole mode is set once the content is written, which would clear
+    // its set-id bits.
+    const bool done = writeWhole(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0) &&
+                      syncFile(fd) && ::rename(partial.constData(), file.constData()) == 0;
+    const int error = errno;
     if (!done)
         ::unlink(partial.constData());
     ::close(fd);
     if (!done)
-        return ReplaceFailure::Write;
+        return SaveFailure{true, error};
 
     // The rename itself reaches the disk with the folder.
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -568,7 +684,7 @@ ReplaceFailure replaceFile(const QString& path, const QByteArray& content)
         ::close(folderFd);
     }
     removeLeftoverSaves(folder, prefix);
-    return ReplaceFailure::None;
+    return std::nullopt;
 }
 
 } // namespace
@@ -596,14 +712,8 @@ SaveResult Setting_Save(const SettingsChoice& choice, const QString& path)
     if (content.size() > SettingsFileReadLimit)
         return failure(QStringLiteral("設定の値が長すぎるため保存できません。"));
 
-    switch (replaceFile(path, content)) {
-    case ReplaceFailure::Open:
-        return failure(writeFailureReason(path, false));
-    case ReplaceFailure::Write:
-        return failure(writeFailureReason(path, true));
-    case ReplaceFailure::None:
-        break;
-    }
+    if (const SaveOutcome failed = replaceFile(path, content))
+        return failure(writeFailureReason(path, *failed));
     return SaveResult{true, QString()};
 }
 

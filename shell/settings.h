@@ -106,17 +106,24 @@ struct SaveResult {
     QString error;  // why it failed, for the user
 };
 
-// Writes the settings file: thirteen lines, each ended by CR LF. The new
-// content goes to a hidden file of the save's own beside the settings file
-// and is renamed over it only once it is wholly on the disk, so a failed or
-// killed save leaves the old file as it was. Such files left by killed saves
-// are removed by the next save; no other file is. The new file keeps the old
-// one's owner and group where the saving user may give them (root always, a
-// member of the group its group), its mode and its access list; where the
-// group cannot be kept, the file's new group gets no access. A file that no
-// one may write is not replaced, not even by root. Content that would not
-// read back as written (a line end in a value, a TAB in a path, more than
-// SettingsFileReadLimit bytes) is refused.
+// Writes the settings file: thirteen lines, each ended by CR LF. A failed or
+// killed save leaves the old or the new settings, and the file stays the same
+// file to everyone: its owner, group, access list and mode, and every name it
+// has. Where a new file renamed over the old one is such a file (the saving
+// user is root, or the owner and a member of the file's group; may rename in
+// the folder; and the file has no other name), the new content goes to a
+// hidden file of the save's own beside the settings file, takes the old one's
+// owner, group, access list and mode, and is renamed over it only once it is
+// wholly on the disk. Such files left by killed saves are removed by the next
+// save; no other file is. Otherwise the file is rewritten in place: room for
+// the content is taken first, the content goes in one write over the start of
+// the file, and the file is then cut to its length; until then what follows
+// the thirteen new lines is old content, which the readers do not read.
+// Writing clears the set-id bits of a mode, which the owner sets again (the
+// set-group-id bit only as a member of the group) and no other user can. A
+// file that no one may write is not replaced, not even by root. Content that
+// would not read back as written (a line end in a value, a TAB in a path,
+// more than SettingsFileReadLimit bytes) is refused.
 SaveResult Setting_Save(const SettingsChoice& choice, const QString& path);
 
 } // namespace shell

@@ -10,19 +10,28 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <grp.h>
+#include <iterator>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <optional>
 #include <ostream>
 #include <pwd.h>
 #include <string>
 #include <tuple>
+#include <sched.h>
 #include <sys/acl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -552,6 +561,25 @@ TEST(SettingsWriter, TheReasonOfAFailureIsToldInJapanese)
     EXPECT_EQ(readAll(readOnly), "old");
 }
 
+// Saves the dialog's initial choices while the process may write no file
+// larger than 16 bytes: the new content (78 bytes) cannot be written
+// completely, whoever runs the test.
+shell::SaveResult saveWithinSixteenBytes(const QString& path)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return {false, "no file size limit"};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = limit;
+    small.rlim_cur = 16;
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0)
+        return {false, "no file size limit"};
+    const shell::SaveResult result = shell::Setting_Save(SettingsChoice{}, path);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler);
+    return result;
+}
+
 TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
 {
     QTemporaryDir dir;
@@ -560,17 +588,7 @@ TEST(SettingsWriter, AFailedWriteLeavesTheOldFileWhole)
     const QByteArray old = readAll(fixture("twenty_lines.vyk"));
     ASSERT_TRUE(writeAll(path, old));
 
-    // Let the process write no file larger than 16 bytes: the new content
-    // (78 bytes) cannot be written completely, whoever runs the test.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const shell::SaveResult result = shell::Setting_Save(SettingsChoice{}, path);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    const shell::SaveResult result = saveWithinSixteenBytes(path);
 
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path));
@@ -755,9 +773,85 @@ std::string aclText(acl_t acl)
     return result;
 }
 
-// Who saves a settings file of the user nobody and the group users: root, or
-// nobody as a member of users or not.
-enum class Saver { Root, Member, Outsider };
+// The users the access tests save as: nobody, and the user of uid 1 whom
+// some access lists name, each with a group of their own apart from the group
+// users. Nothing where the system has not these, or the test cannot act as
+// them (only root may).
+struct TestUsers {
+    uid_t nobody;
+    gid_t nobodyGroup;
+    uid_t other;
+    gid_t otherGroup;
+    gid_t users;
+};
+
+std::optional<TestUsers> testUsers()
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    const passwd* other = ::getpwuid(1);
+    const group* users = ::getgrnam("users");
+    if (::geteuid() != 0 || !nobody || !other || !users || nobody->pw_gid == users->gr_gid ||
+        other->pw_gid == users->gr_gid)
+        return std::nullopt;
+    return TestUsers{nobody->pw_uid, nobody->pw_gid, 1, other->pw_gid, users->gr_gid};
+}
+
+const char* const kNoTestUsers =
+    "needs root, the users nobody and uid 1 and the group users, apart from their own groups";
+
+// Saves `choice` at `path` in a child process that runs as the user `uid` of
+// the group `gid`, with the group users among its groups or not, and tells
+// what the save returned.
+shell::SaveResult saveAs(uid_t uid, gid_t gid, const TestUsers& users, bool inUsers, const QString& path,
+                         const SettingsChoice& choice = SettingsChoice{})
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {false, "no pipe"};
+    const pid_t child = ::fork();
+    if (child < 0)
+        return {false, "no child"};
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(inUsers ? 1 : 0, &users.users) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(2);
+        const shell::SaveResult saved = shell::Setting_Save(choice, path);
+        const QByteArray error = saved.error.toUtf8();
+        const bool told = ::write(channel[1], error.constData(), error.size()) == error.size();
+        ::_exit(saved.ok && told ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray error;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (got > 0)
+            error.append(buffer, got);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(channel[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return {false, QStringLiteral("the save as uid %1 did not run: status %2").arg(uid).arg(status)};
+    return {WEXITSTATUS(status) == 0, QString::fromUtf8(error)};
+}
+
+// Gives `where` the access list `text` of the type `type`; false where the
+// file system keeps no access lists.
+bool setAccessList(const QByteArray& where, acl_type_t type, const char* text)
+{
+    const acl_t acl = ::acl_from_text(text);
+    EXPECT_NE(acl, nullptr) << text;
+    const int set = ::acl_set_file(where.constData(), type, acl);
+    const int error = errno;
+    ::acl_free(acl);
+    EXPECT_TRUE(set == 0 || error == ENOTSUP) << std::strerror(error);
+    return set == 0;
+}
+
+// Who saves a settings file of the user nobody and the group users: root,
+// nobody as a member of users or not, or uid 1 as a member of users or not.
+enum class Saver { Root, Member, Outsider, Other, OtherMember };
 
 struct AccessCase {
     const char* what;
@@ -765,7 +859,6 @@ struct AccessCase {
     mode_t mode;             // the file's mode before the save...
     const char* acl;         // ...or its access list, which sets the mode too
     const char* folderAcl;   // the folder's default access list, if any
-    bool groupKept;          // after the save: users, or else nobody's own group
     mode_t modeAfter;
     const char* aclAfter;    // the file's access list after the save, if told
 };
@@ -780,15 +873,9 @@ class SettingsWriterAccess : public ::testing::TestWithParam<AccessCase> {};
 TEST_P(SettingsWriterAccess, LeavesTheSamePeopleAbleToReadAndWriteTheFile)
 {
     const AccessCase& c = GetParam();
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root may give a file to another user and save as them";
-    const passwd* nobody = ::getpwnam("nobody");
-    const group* users = ::getgrnam("users");
-    if (!nobody || !users || nobody->pw_gid == users->gr_gid)
-        GTEST_SKIP() << "needs the user nobody and the group users, apart from nobody's own group";
-    const uid_t owner = nobody->pw_uid;
-    const gid_t ownGroup = nobody->pw_gid;
-    const gid_t usersGroup = users->gr_gid;
+    const std::optional<TestUsers> users = testUsers();
+    if (!users)
+        GTEST_SKIP() << kNoTestUsers;
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -796,54 +883,39 @@ TEST_P(SettingsWriterAccess, LeavesTheSamePeopleAbleToReadAndWriteTheFile)
     const QString path = shell::settingsFilePath(dir.path());
     const QByteArray file = QFile::encodeName(path);
     ASSERT_TRUE(writeAll(path, "old"));
-    ASSERT_EQ(::chown(file.constData(), owner, usersGroup), 0);
+    ASSERT_EQ(::chown(file.constData(), users->nobody, users->users), 0);
     ASSERT_EQ(::chmod(file.constData(), c.mode), 0);
-    for (const auto& [text, where, type] : {std::tuple{c.acl, file, ACL_TYPE_ACCESS},
-                                            std::tuple{c.folderAcl, QFile::encodeName(dir.path()), ACL_TYPE_DEFAULT}}) {
-        if (!text)
-            continue;
-        const acl_t acl = ::acl_from_text(text);
-        ASSERT_NE(acl, nullptr) << text;
-        const int set = ::acl_set_file(where.constData(), type, acl);
-        const int error = errno;
-        ::acl_free(acl);
-        if (set != 0 && error == ENOTSUP)
-            GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
-        ASSERT_EQ(set, 0) << std::strerror(error);
-    }
+    if (c.acl && !setAccessList(file, ACL_TYPE_ACCESS, c.acl))
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
+    if (c.folderAcl && !setAccessList(QFile::encodeName(dir.path()), ACL_TYPE_DEFAULT, c.folderAcl))
+        GTEST_SKIP() << "the temporary folder's file system keeps no access lists";
 
-    if (c.saver == Saver::Root) {
-        const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
-        ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-    } else {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const gid_t groups[] = {usersGroup};
-            if (::setgroups(c.saver == Saver::Member ? 1 : 0, groups) != 0 || ::setgid(ownGroup) != 0 ||
-                ::setuid(owner) != 0) {
-                std::perror("dropping to nobody");
-                ::_exit(2);
-            }
-            const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
-            if (!saved.ok)
-                std::fprintf(stderr, "%s\n", saved.error.toUtf8().constData());
-            ::_exit(saved.ok ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save as nobody failed: " << status;
+    shell::SaveResult saved;
+    switch (c.saver) {
+    case Saver::Root:
+        saved = shell::Setting_Save(SettingsChoice{}, path);
+        break;
+    case Saver::Member:
+    case Saver::Outsider:
+        saved = saveAs(users->nobody, users->nobodyGroup, *users, c.saver == Saver::Member, path);
+        break;
+    case Saver::Other:
+    case Saver::OtherMember:
+        saved = saveAs(users->other, users->otherGroup, *users, c.saver == Saver::OtherMember, path);
+        break;
     }
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
 
     EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
     struct stat info {};
     ASSERT_EQ(::stat(file.constData(), &info), 0);
-    EXPECT_EQ(info.st_uid, owner);
-    EXPECT_EQ(info.st_gid, c.groupKept ? usersGroup : ownGroup);
+    EXPECT_EQ(info.st_uid, users->nobody);
+    EXPECT_EQ(info.st_gid, users->users);
     EXPECT_EQ(info.st_mode & 07777, c.modeAfter);
     if (c.aclAfter) {
         EXPECT_EQ(aclText(::acl_get_file(file.constData(), ACL_TYPE_ACCESS)), aclText(::acl_from_text(c.aclAfter)));
     }
+    EXPECT_EQ(entriesOf(dir.path()), QStringList{"Velmora.vyk"});
 }
 
 // With an access list the group bits of the mode show its mask. The named
@@ -851,22 +923,293 @@ TEST_P(SettingsWriterAccess, LeavesTheSamePeopleAbleToReadAndWriteTheFile)
 INSTANTIATE_TEST_SUITE_P(
     OwnerGroupAndAccessList, SettingsWriterAccess,
     ::testing::Values(
-        AccessCase{"root keeps owner and group", Saver::Root, 0660, nullptr, nullptr, true, 0660, nullptr},
-        AccessCase{"a member of the group keeps it", Saver::Member, 0660, nullptr, nullptr, true, 0660, nullptr},
-        AccessCase{"one who may not keep the group gives it no access", Saver::Outsider, 0664, nullptr, nullptr,
-                   false, 0604, nullptr},
+        AccessCase{"root keeps owner and group", Saver::Root, 0660, nullptr, nullptr, 0660, nullptr},
+        AccessCase{"a member of the group keeps it", Saver::Member, 0660, nullptr, nullptr, 0660, nullptr},
+        AccessCase{"the owner outside the group keeps it and its access", Saver::Outsider, 0664, nullptr, nullptr,
+                   0664, nullptr},
         AccessCase{"root keeps a named user and a group without access", Saver::Root, 0,
-                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---", nullptr, true, 0660,
-                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---"},
+                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---", nullptr, 0660, "u::rw-,u:1:rw-,g::---,m::rw-,o::---"},
         AccessCase{"a member of the group keeps the access list", Saver::Member, 0,
-                   "u::rw-,u:1:r--,g::r--,m::rw-,o::---", nullptr, true, 0660,
-                   "u::rw-,u:1:r--,g::r--,m::rw-,o::---"},
-        AccessCase{"one who may not keep the group keeps the named user and gives the group no access",
-                   Saver::Outsider, 0, "u::rw-,u:1:rw-,g::rw-,m::rw-,o::r--", nullptr, false, 0664,
-                   "u::rw-,u:1:rw-,g::---,m::rw-,o::r--"},
+                   "u::rw-,u:1:r--,g::r--,m::rw-,o::---", nullptr, 0660, "u::rw-,u:1:r--,g::r--,m::rw-,o::---"},
+        AccessCase{"the owner outside the group keeps the access list", Saver::Outsider, 0,
+                   "u::rw-,u:1:rw-,g::rw-,m::rw-,o::r--", nullptr, 0664, "u::rw-,u:1:rw-,g::rw-,m::rw-,o::r--"},
         // A new file takes the folder's default list; the saved one does not.
-        AccessCase{"the folder's default access list is not added", Saver::Outsider, 0640, nullptr,
-                   "u::rwx,u:1:rw-,g::r-x,m::rwx,o::---", false, 0600, "u::rw-,g::---,o::---"}));
+        AccessCase{"the folder's default access list is not added", Saver::Member, 0640, nullptr,
+                   "u::rwx,u:1:rw-,g::r-x,m::rwx,o::---", 0640, "u::rw-,g::r--,o::---"},
+        // A user whom the owner lets write the file does not take it over.
+        AccessCase{"a named user leaves the owner's file as it was", Saver::Other, 0,
+                   "u::rw-,u:1:rw-,g::r--,m::rw-,o::---", nullptr, 0660, "u::rw-,u:1:rw-,g::r--,m::rw-,o::---"},
+        AccessCase{"a named user leaves a file whose group has no access as it was", Saver::Other, 0,
+                   "u::rw-,u:1:rw-,g::---,m::rw-,o::---", nullptr, 0660, "u::rw-,u:1:rw-,g::---,m::rw-,o::---"},
+        AccessCase{"a member of the group who is not the owner leaves the file as it was", Saver::OtherMember, 0664,
+                   nullptr, nullptr, 0664, nullptr},
+        // Writing clears the set-id bits; the owner's save keeps them.
+        AccessCase{"the owner keeps the set-user-id bit", Saver::Member, 04700, nullptr, nullptr, 04700, nullptr},
+        AccessCase{"the owner in the group keeps the set-group-id bit", Saver::Member, 02770, nullptr, nullptr,
+                   02770, nullptr},
+        AccessCase{"the owner outside the group keeps the set-user-id bit", Saver::Outsider, 04700, nullptr,
+                   nullptr, 04700, nullptr}));
+
+const QString kNoPermission = QStringLiteral("書き込みの権限がありません。");
+const QString kNoRoom = QStringLiteral("途中で書き込めなくなりました。ディスクの空き容量が足りない可能性があります。");
+
+QString failureText(const QString& path, const QString& reason)
+{
+    return "設定ファイルを書き込めませんでした: " + path + "\n" + reason;
+}
+
+TEST(SettingsWriter, WhoMayWriteTheFileSavesItInAFolderTheyMayNotWrite)
+{
+    const std::optional<TestUsers> users = testUsers();
+    if (!users)
+        GTEST_SKIP() << kNoTestUsers;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+
+    // Each folder and its settings file, of the group users, belong to one
+    // user. nobody, a member of users, saves.
+    const struct {
+        const char* what;
+        uid_t owner;
+        mode_t folderMode;
+        mode_t fileMode;  // 0: no settings file
+        const char* reason;  // why the save fails; nothing when it saves
+    } cases[] = {
+        {"a folder of root's beside a file the group may write", 0, 0755, 0664, nullptr},
+        {"a sticky folder of another user's beside a file the group may write", users->other, 01777, 0664, nullptr},
+        {"a sticky folder beside a file the saver may not write", users->other, 01777, 0644, "書き込みの権限がありません。"},
+        {"a folder of root's without a settings file", 0, 0755, 0, "書き込みの権限がありません。"},
+    };
+    const QByteArray saved = readAll(fixture("dialog_initial.vyk"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = dir.filePath(QString::number(&c - cases));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QString path = shell::settingsFilePath(folder);
+        const QByteArray file = QFile::encodeName(path);
+        if (c.fileMode) {
+            ASSERT_TRUE(writeAll(path, "old"));
+            ASSERT_EQ(::chown(file.constData(), c.owner, users->users), 0);
+            ASSERT_EQ(::chmod(file.constData(), c.fileMode), 0);
+        }
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.owner, users->users), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.folderMode), 0);
+
+        const shell::SaveResult result = saveAs(users->nobody, users->nobodyGroup, *users, true, path);
+        if (c.reason) {
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.error, failureText(path, QString::fromUtf8(c.reason)));
+        } else {
+            EXPECT_TRUE(result.ok) << result.error.toStdString();
+        }
+        if (!c.fileMode) {
+            EXPECT_EQ(entriesOf(folder), QStringList{});
+            continue;
+        }
+        EXPECT_EQ(readAll(path), c.reason ? QByteArray("old") : saved);
+        struct stat info {};
+        ASSERT_EQ(::stat(file.constData(), &info), 0);
+        EXPECT_EQ(info.st_uid, c.owner);
+        EXPECT_EQ(info.st_gid, users->users);
+        EXPECT_EQ(info.st_mode & 07777, c.fileMode);
+        EXPECT_EQ(entriesOf(folder), QStringList{"Velmora.vyk"});
+    }
+}
+
+TEST(SettingsWriter, OnAFullDiskASaveInPlaceFailsBeforeItChangesAByte)
+{
+    const std::optional<TestUsers> users = testUsers();
+    if (!users)
+        GTEST_SKIP() << kNoTestUsers;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString path = shell::settingsFilePath(dir.path());
+
+    // Six paths make a content of more than one page, of which the file's
+    // one page of old content holds only the first.
+    SettingsChoice choice;
+    choice.starDust = false;
+    choice.savedFile.fill("/" + QString(1000, QLatin1Char('p')));
+
+    // In a mount namespace of its own a child puts a small disk of root's at
+    // the folder, which nobody may not write, fills it, and lets nobody, a
+    // member of users, save the group's file there.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const QByteArray folder = QFile::encodeName(dir.path());
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            ::_exit(3);
+        const QByteArray file = QFile::encodeName(path);
+        if (!writeAll(path, "old") || ::chown(file.constData(), 0, users->users) != 0 ||
+            ::chmod(file.constData(), 0664) != 0)
+            ::_exit(4);
+        QFile filler(dir.filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly))
+            ::_exit(4);
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size() && filler.flush()) {
+        }
+        const shell::SaveResult result = saveAs(users->nobody, users->nobodyGroup, *users, true, path, choice);
+        const bool told = !result.ok && result.error == failureText(path, kNoRoom);
+        const bool whole = readAll(path) == "old";
+        if (!told || !whole)
+            std::fprintf(stderr, "reason told: %s\nfile whole: %d\n", result.error.toUtf8().constData(), whole);
+        ::_exit(told && whole ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    if (WEXITSTATUS(status) == 3)
+        GTEST_SKIP() << "cannot mount a file system of its own here";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the full disk was told and the file left whole";
+}
+
+// Gives the file `file` the second name `name`.
+bool hardLink(const QString& file, const QString& name)
+{
+    return ::link(QFile::encodeName(file).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
+TEST(SettingsWriter, AFileOfTwoNamesIsRewrittenUnderBoth)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    const QString second = dir.filePath("shared.vyk");
+    const QByteArray old = readAll(fixture("twenty_lines.vyk"));
+    ASSERT_TRUE(writeAll(path, old));
+    ASSERT_TRUE(hardLink(path, second));
+
+    // A save that cannot write the whole content changes neither name.
+    const shell::SaveResult failed = saveWithinSixteenBytes(path);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(failed.error, failureText(path, kNoRoom));
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(readAll(second), old);
+
+    const shell::SaveResult saved = shell::Setting_Save(SettingsChoice{}, path);
+    ASSERT_TRUE(saved.ok) << saved.error.toStdString();
+    EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
+    EXPECT_EQ(readAll(second), readAll(fixture("dialog_initial.vyk")));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 2u);
+    EXPECT_EQ(entriesOf(dir.path()), QStringList({"Velmora.vyk", "shared.vyk"}));
+}
+
+// Kills the calling process when it makes the system call `number`; false
+// where the system cannot.
+bool killAtSystemCall(long number)
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(number), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program, 0, 0) == 0;
+}
+
+TEST(SettingsWriter, ASaveInPlaceKilledAtAnyStepLeavesTheOldOrTheNewSettings)
+{
+    // A settings file of two names is rewritten in place. A child saves it
+    // and is killed as it makes one system call of the save.
+    const QByteArray saved = readAll(fixture("dialog_initial.vyk"));
+    const QByteArray longer = readAll(fixture("twenty_lines.vyk"));
+    const QByteArray shorter = "3\r\nFalse\r\n";
+    ASSERT_GT(longer.size(), saved.size());
+    const struct {
+        const char* what;
+        QByteArray old;
+        long call;
+        QByteArray after;  // the file after the kill
+    } cases[] = {
+        {"a longer file, before the write", longer, SYS_pwrite64, longer},
+        // Lines 14 and after are the rest of the old content, which no
+        // reader reads.
+        {"a longer file, after the write, before the cut", longer, SYS_ftruncate, saved + longer.mid(saved.size())},
+        {"a longer file, before it reaches the disk", longer, SYS_fsync, saved},
+        {"a shorter file, as room is taken for the new content", shorter, SYS_fallocate, shorter},
+        {"a shorter file, before the write", shorter, SYS_pwrite64, shorter},
+        {"a shorter file, after the write", shorter, SYS_ftruncate, saved},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = shell::settingsFilePath(dir.path());
+        ASSERT_TRUE(writeAll(path, c.old));
+        ASSERT_TRUE(hardLink(path, dir.filePath("shared.vyk")));
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            if (!killAtSystemCall(c.call))
+                ::_exit(3);
+            shell::Setting_Save(SettingsChoice{}, path);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+            GTEST_SKIP() << "cannot filter system calls here";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << "killed at the call: " << status;
+
+        const QByteArray now = readAll(path);
+        EXPECT_EQ(now, c.after);
+        const bool written = c.after.startsWith(saved);
+        expectSame(read(now), read(written ? saved : c.old));
+    }
+}
+
+TEST(SettingsWriter, ASaveInPlaceWaitsUntilAnotherSaveOfTheFileIsDone)
+{
+    // Two saves writing in place at once could leave one's head and the
+    // other's length.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = shell::settingsFilePath(dir.path());
+    const QByteArray old = readAll(fixture("twenty_lines.vyk"));
+    ASSERT_TRUE(writeAll(path, old));
+    ASSERT_TRUE(hardLink(path, dir.filePath("shared.vyk")));
+    QFile locks("/proc/locks");
+    if (!locks.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the system does not show its locks";
+    locks.close();
+
+    QFile other(path);
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(other.handle(), LOCK_EX), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(shell::Setting_Save(SettingsChoice{}, path).ok ? 0 : 1);
+
+    // The child's lock waits behind the other one (listed "->").
+    const QRegularExpression waiting(QStringLiteral("->\\s+FLOCK\\s+\\S+\\s+WRITE\\s+%1\\s").arg(child));
+    bool waited = false;
+    for (int attempt = 0; attempt < 500 && !waited; ++attempt) {
+        ::usleep(10000);
+        waited = locks.open(QIODevice::ReadOnly) && QString::fromLatin1(locks.readAll()).contains(waiting);
+        locks.close();
+    }
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(readAll(path), old);
+
+    ::flock(other.handle(), LOCK_UN);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readAll(path), readAll(fixture("dialog_initial.vyk")));
+}
 
 TEST(SettingsWriter, RefusesValuesThatWouldNotReadBack)
 {
