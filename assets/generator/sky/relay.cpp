@@ -19,11 +19,12 @@ namespace {
 // along an edge of its picture, is laid again: turned, stretched along the
 // picture's axes and moved about its stars so that the most markers stand
 // on it (and in it) while it stays whole; then its stars are bent toward
-// their markers as before, and the drawing nearest each marker still off
-// is drawn out to it.
+// their markers as before, and the drawing nearest each marker of a star
+// still off is drawn out to it, by no more than the bend carries a star
+// that no caption names, so that the figure keeps its shape.
 constexpr double kEdgeRunMost = 0.08;  // of an edge: the most of it a drawing may run along
-constexpr double kPullReach = 110.0;   // pixels: how far the drawing is drawn out to a marker
 constexpr double kPullTo = 20.0;       // pixels from the marker that it is drawn out to
+constexpr double kPullReach = kMaxQuietNudge + kPullTo;  // pixels: the furthest marker it is drawn out to
 // Pixels: how near its marker a relay brings a star that its painting draws
 // away from its place. The bend then barely moves the drawing there (a
 // head, say), and the figure's other stars take up what it must bend.
@@ -120,14 +121,14 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
 {
     constexpr double kTurn = 20.0, kTurnStep = 2.5;    // degrees
     constexpr double kLeast = 0.75, kMost = 1.45, kStretchStep = 0.05;
-    constexpr double kUneven = 1.4;                     // the most one axis may be stretched beyond the other
+    constexpr double kUneven = 1.1;                     // the most one axis may be stretched beyond the other
     constexpr double kShift = 120.0, kShiftStep = 6.0;  // pixels
     constexpr double kInto = 0.25;   // what a marker inside the figure counts beyond one beside it
     constexpr double kPrice = 0.5;   // in markers, of a unit of turn, stretch, shift and stars off
 
     const Relay unmoved{centre, 0.0, 1.0, 1.0, {}};
     const auto [insideNow, runNow] = fitInPicture(pixels, unmoved, width, height);
-    const double wholeEnough = drawnAway ? insideNow - 0.0005 : std::min(kWhole, insideNow) - 0.002;
+    const double wholeEnough = insideNow - 0.0005;
     const double runMost = offEdges ? kEdgeRunMost : drawnAway ? runNow : std::max(kEdgeRunMost, runNow);
     const int onNow = int(std::count_if(markers.begin(), markers.end(), [&](Point m) { return cover.reaches(m); }));
     double weights = 0.0;
@@ -187,6 +188,20 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
     return best;
 }
 
+// Whether marker `marker` of a record stands for something that is not a
+// star of the figure: a cluster, a nebula or a galaxy, as its caption's
+// sign or the object it names tells.
+bool standsForNoStar(const player::ConstellationRecord& record, const FitProblem& problem, int marker)
+{
+    for (const player::MarkerCaption& caption : record.MarkerCaptions) {
+        const std::string_view text = caption.text;
+        if (caption.marker == marker && (text.starts_with("○") || text.starts_with("◎")))
+            return true;
+    }
+    return std::any_of(problem.identities.begin(), problem.identities.end(),
+                       [&](const Identity& id) { return id.marker == marker && !id.hip; });
+}
+
 } // namespace
 
 void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& placed, const std::vector<Layer>& layers,
@@ -194,9 +209,13 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
                      int height, bool shaded)
 {
     std::vector<Point> markers;  // those the show shows
+    std::vector<Point> starMarkers;  // of them, those of stars, which the drawing may be drawn out to
     for (std::size_t i = 0; i < record.Targets.size() && i < placed.problem.targets.size(); ++i) {
-        if (!record.Targets[i].ShowBlank)
-            markers.push_back(placed.problem.targets[i]);
+        if (record.Targets[i].ShowBlank)
+            continue;
+        markers.push_back(placed.problem.targets[i]);
+        if (!standsForNoStar(record, placed.problem, int(i)))
+            starMarkers.push_back(placed.problem.targets[i]);
     }
     // The markers off the line drawing of a painting, and the most of an
     // edge the drawing (with its shading, in a shaded picture) runs along.
@@ -257,6 +276,7 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
     for (const Point& p : inkOnSky)
         ink.push_back(relay(sky(p)));
     Bend bend = pulls.bend(width, height);
+    const Bend starBend = bend;
     for (int round = 0; round < 4; ++round) {
         cv::Mat drawn = cv::Mat::zeros(height, width, CV_8U);
         std::vector<Point> bent;
@@ -269,18 +289,20 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
         }
         const DrawingCover cover(drawn);
         bool drawnOut = false;
-        for (const Point& m : markers) {
+        for (const Point& m : starMarkers) {
             if (bent.empty() || cover.reaches(m))
                 continue;
             const auto nearest = std::min_element(bent.begin(), bent.end(), [&](Point a, Point b) {
                 return std::norm(a - m) < std::norm(b - m);
             });
-            const Point d = m - *nearest;
-            if (std::abs(d) > kPullReach)
-                continue;
+            // Measured from where the stars' bend alone lays the drawing, so
+            // that drawing out to one marker after another does not add up.
             const Point from = ink[std::size_t(nearest - bent.begin())];
+            const Point d = m - (from + starBend(from));
+            if (std::abs(d) > kPullReach || std::abs(d) <= kPullTo)
+                continue;
             pulls.at.push_back(from);
-            pulls.offset.push_back(bend(from) + d * (1.0 - kPullTo / std::abs(d)));
+            pulls.offset.push_back(starBend(from) + d * (1.0 - kPullTo / std::abs(d)));
             pulls.stiffness.push_back(kIdentityStiffness);
             drawnOut = true;
         }
