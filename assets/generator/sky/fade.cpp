@@ -55,6 +55,15 @@ cv::Mat edgeFade(const cv::Mat& drawing)
     return level;
 }
 
+bool endsInside(const cv::Mat& drawing)
+{
+    const int w = drawing.cols, h = drawing.rows;
+    if (w <= 2 * kEdgeClear || h <= 2 * kEdgeClear)
+        return cv::countNonZero(drawing) == 0;
+    const cv::Rect inner(kEdgeClear, kEdgeClear, w - 2 * kEdgeClear, h - 2 * kEdgeClear);
+    return cv::countNonZero(drawing) == cv::countNonZero(drawing(inner));
+}
+
 bool ditheredOn(double level, int x, int y)
 {
     // 4 x 4 ordered-dither thresholds, 0-15.

@@ -21,6 +21,10 @@ constexpr double kFadeLength = 20.0;
 // edges over kFadeLength, and 0 in that band.
 cv::Mat edgeFade(const cv::Mat& drawing);
 
+// Whether a drawing (non-zero where it shows) keeps out of the band of
+// kEdgeClear pixels along its picture's edges, so that it needs no fading.
+bool endsInside(const cv::Mat& drawing);
+
 // Whether a pixel of a two-colour drawing stays lit where the drawing shows
 // `level` of itself: an ordered dither over blocks of two by two pixels, so
 // that a thin stroke breaks into ever shorter and sparser dashes rather

@@ -1,10 +1,13 @@
 #include "assets/generator/sky/figure.h"
 
+#include "assets/generator/sky/drawing.h"
+#include "assets/generator/sky/fade.h"
 #include "assets/generator/sky/identities.h"
 #include "assets/generator/sky/placing.h"
 #include "player/record.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <string>
 
@@ -28,11 +31,35 @@ std::vector<Point> inkOf(const cv::Mat& painting)
     return ink;
 }
 
-} // namespace
-
-std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& record, int width, int height,
-                                        bool shaded, const Catalogue& sky, QString* error)
+// What the picture of a placed painting shows: its line drawing, and in a
+// shaded picture its shading too.
+cv::Mat shown(const cv::Mat& painting, bool shaded)
 {
+    const cv::Mat lines = lineDrawing(painting, {});
+    return shaded ? lines | (painting > kShadeFloor) : lines;
+}
+
+// Whether every star a caption names lies under its marker.
+bool namedUnderMarkers(const PlacedFigure& placed)
+{
+    return std::all_of(placed.fit.matches.begin(), placed.fit.matches.end(), [&](const Match& m) {
+        if (!m.captioned || !m.hip)
+            return true;
+        const auto star = std::find_if(placed.starsInPicture.begin(), placed.starsInPicture.end(),
+                                       [&](const auto& s) { return s.first == m.marker; });
+        return star != placed.starsInPicture.end() &&
+               std::abs(star->second - placed.problem.targets[std::size_t(m.marker)]) <= kNamedNear;
+    });
+}
+
+// The painting placed, bent and, where its markers call for it (and
+// `mayLayAgain`), laid again. Where `wholeRoom` is set, a figure counts
+// whole only when all of it lies inside its picture (made whole, that far
+// from the edges), and one that only touches an edge is made whole too.
+std::optional<PlacedFigure> place(const player::ConstellationRecord& record, int width, int height, bool shaded,
+                                  const Catalogue& sky, double wholeRoom, bool mayLayAgain, QString* error)
+{
+    const bool strict = wholeRoom > 0.0;
     const Painting* painting = sky.painting(figureSky(record.Number).painting);
     if (!painting) {
         *error = QStringLiteral("no painting of %1").arg(QString::fromUtf8(figureSky(record.Number).painting));
@@ -154,7 +181,7 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             }
         }
         centre = weight > 0 ? centre / weight : Point(width / 2.0, height / 2.0);
-        const Frame frame = reframe(allInk, anchors, centre, width, height);
+        const Frame frame = reframe(allInk, anchors, centre, width, height, wholeRoom);
         placed.inside = frame.inside;
         reframed = frame.scale != 1.0 || frame.shift != Point();
         grown = frame.scale > 1.0;
@@ -184,7 +211,8 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
             const Point q = placed.toPicture(p);
             bent.push_back(q + bend(q));
         }
-        if (InsideCounter(bent, width, height, kMargin).wholeness({}) >= kWhole - 0.01)
+        const InsideCounter counter(bent, width, height, strict ? kWholeMargin : kMargin);
+        if (strict ? counter.inside({}) >= 1.0 : counter.wholeness({}) >= kWhole - 0.01)
             break;
         constexpr double kLittle = 0.96;
         const Similarity smaller{kLittle * placed.toPicture.a, centre + kLittle * (placed.toPicture.b - centre)};
@@ -206,7 +234,36 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
     placed.painting = layAll(
         layers, [&](const Layer& layer) { return then(placed.toPicture, layer.toSky); },
         [&](Point q) { return q - bend(q); }, width, height);
-    layAlongMarkers(record, placed, layers, painted, inkOnSky, centre, width, height, shaded);
+    if (mayLayAgain)
+        layAlongMarkers(record, placed, layers, painted, inkOnSky, centre, width, height, shaded, strict);
+    return placed;
+}
+
+} // namespace
+
+std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& record, int width, int height,
+                                        bool shaded, const Catalogue& sky, QString* error)
+{
+    auto placed = place(record, width, height, shaded, sky, 0.0, true, error);
+    if (!placed || endsInside(shown(placed->painting, shaded)))
+        return placed;
+    // A figure that runs into an edge of its picture lies whole where it
+    // can without leaving more of its markers (made whole with the room a
+    // figure is given from the edges, or nearer them, and laid again only
+    // where it was); elsewhere it fades out before the edge as it is drawn.
+    int off = markersOff(record, placed->problem, placed->painting);
+    const bool laidAgain = placed->relaid.has_value();
+    for (const double room : {ordinaryRoom(width, height), kWholeMargin}) {
+        auto whole = place(record, width, height, shaded, sky, room, laidAgain, error);
+        if (!whole)
+            return whole;
+        const int wholeOff = markersOff(record, whole->problem, whole->painting);
+        if (endsInside(shown(whole->painting, shaded)) && namedUnderMarkers(*whole) && wholeOff <= off &&
+            !(wholeOff == off && endsInside(shown(placed->painting, shaded)))) {
+            placed = std::move(whole);
+            off = wholeOff;
+        }
+    }
     return placed;
 }
 

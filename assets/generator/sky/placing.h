@@ -17,6 +17,7 @@ struct ConstellationRecord;
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -142,11 +143,13 @@ Pulls starPulls(const FitProblem& problem, const std::vector<Match>& matches, co
 
 // How a figure sits in its picture.
 constexpr double kMargin = 3.0;      // pixels from the edges that count as inside
+constexpr double kWholeMargin = 5.0; // pixels from the edges that the ink of a strictly whole figure keeps
 constexpr double kCut = 0.93;        // a figure with less of its ink inside is cut
 constexpr double kWhole = 0.99;      // part of the ink that makes a figure whole
 constexpr double kLongCut = 0.3;     // of the shorter side: an edge cutting this far through a figure spoils it
 constexpr double kShortCut = 0.1;    // of the shorter side: a cut this short falls on a rim or a tail
 constexpr double kNamedReach = kMaxNudge - 10.0;  // a named star kept this near its marker is still bent under it
+constexpr double kNamedNear = 3.0;  // pixels: a named star this near its marker lies under it
 
 // A star of the figure and the marker it should lie under.
 struct Anchor {
@@ -203,9 +206,18 @@ private:
 // must be to lie (almost) whole inside the picture; one that fills less
 // than half the picture grows while it stays whole. Every star keeps within
 // the reach of the bend that carries it under its marker; a shrink may
-// leave stars that no caption names further off.
+// leave stars that no caption names further off. Where `wholeRoom` is set,
+// a figure counts whole only when all of it lies that far inside, and one
+// that only touches an edge is made whole too.
 Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors, Point centre, int width,
-              int height);
+              int height, double wholeRoom);
+
+// Pixels from the edges that a figure made whole keeps, so that it does not
+// run into them: a little of the picture's shorter side.
+inline double ordinaryRoom(int width, int height)
+{
+    return std::max(kMargin, 0.03 * std::min(width, height));
+}
 
 // ---------------------------------------------------------------------------
 // Laid again along the markers (relay.cpp)
@@ -216,9 +228,14 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
 // paintings draw them) stands further from its marker than a gentle bend
 // carries it. It is kept only when that brings markers onto it (or takes
 // it off the edges, or brings that star near its marker, losing none)
-// while it stays whole and its named stars stay under their markers.
+// while it stays whole and its named stars stay under their markers (all
+// of it inside the picture where the figure was placed `strict`).
 void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& placed, const std::vector<Layer>& layers,
                      const std::vector<Match>& painted, const std::vector<Point>& inkOnSky, Point centre, int width,
-                     int height, bool shaded);
+                     int height, bool shaded, bool strict);
+
+// The markers the show shows of a record that stand off the line drawing of
+// a placed painting.
+int markersOff(const player::ConstellationRecord& record, const FitProblem& problem, const cv::Mat& painting);
 
 } // namespace picgen::sky::placing

@@ -100,8 +100,9 @@ double InsideCounter::cut(Point shift) const
 }
 
 Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors, Point centre, int width,
-              int height)
+              int height, double wholeRoom)
 {
+    const bool strict = wholeRoom > 0.0;
     constexpr double kStep = 4.0;    // pixels between the shifts tried
     Frame best;
     if (ink.empty())
@@ -112,10 +113,10 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
 
     const auto [low, high] = boundsOf(ink);
     const double shorter = std::min(width, height);
-    const bool overflows = best.inside < kCut || cutNow > kLongCut * shorter;
+    const bool overflows = best.inside < (strict ? 1.0 : kCut) || cutNow > kLongCut * shorter;
     // A figure made whole keeps a little room from the edges, so that it
     // does not run into them.
-    const double room = std::max(kMargin, 0.03 * std::min(width, height));
+    const double room = strict ? wholeRoom : ordinaryRoom(width, height);
     const double extent = std::max(high.real() - low.real(), high.imag() - low.imag());
     const bool small = extent < 0.5 * shorter;
     if (!overflows && !small)
@@ -159,7 +160,7 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
                 if (!held)
                     continue;
                 // Whole and uncut counts first, then the stars' fit.
-                const double score = counter.wholeness(shift);
+                const double score = strict ? counter.inside(shift) : counter.wholeness(shift);
                 if (score > trial.score + 1e-9 || (score > trial.score - 1e-9 && cost < trial.cost))
                     trial = {true, score, 0.0, cost, shift};
             }
@@ -180,7 +181,7 @@ Frame reframe(const std::vector<Point>& ink, const std::vector<Anchor>& anchors,
         const Trial trial = tryScale(k);
         if (!trial.found)
             continue;
-        if (trial.score >= kWhole - 1e-9)
+        if (trial.score >= (strict ? 1.0 : kWhole) - 1e-9)
             return {k, trial.shift, trial.inside};
         if (overflows && k <= 1.0 && trial.score > mostScore + 0.005) {
             mostScore = trial.score;

@@ -117,7 +117,7 @@ std::pair<double, double> fitInPicture(const std::vector<Point>& pixels, const R
 // markers it holds, but must lie as whole and as far off the edges as now.
 std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const DrawingCover& cover,
                                  const std::vector<Point>& markers, const std::vector<Anchor>& anchors, Point centre,
-                                 int width, int height, bool offEdges, bool drawnAway)
+                                 int width, int height, bool offEdges, bool drawnAway, bool strict)
 {
     constexpr double kTurn = 20.0, kTurnStep = 2.5;    // degrees
     constexpr double kLeast = 0.75, kMost = 1.45, kStretchStep = 0.05;
@@ -128,7 +128,7 @@ std::optional<Relay> searchRelay(const std::vector<Point>& pixels, const Drawing
 
     const Relay unmoved{centre, 0.0, 1.0, 1.0, {}};
     const auto [insideNow, runNow] = fitInPicture(pixels, unmoved, width, height);
-    const double wholeEnough = insideNow - 0.0005;
+    const double wholeEnough = strict ? insideNow : insideNow - 0.0005;
     const double runMost = offEdges ? kEdgeRunMost : drawnAway ? runNow : std::max(kEdgeRunMost, runNow);
     const int onNow = int(std::count_if(markers.begin(), markers.end(), [&](Point m) { return cover.reaches(m); }));
     double weights = 0.0;
@@ -202,28 +202,45 @@ bool standsForNoStar(const player::ConstellationRecord& record, const FitProblem
                        [&](const Identity& id) { return id.marker == marker && !id.hip; });
 }
 
+// The markers the show shows (one that flies in blank shows nothing).
+std::vector<Point> shownMarkers(const player::ConstellationRecord& record, const FitProblem& problem)
+{
+    std::vector<Point> markers;
+    for (std::size_t i = 0; i < record.Targets.size() && i < problem.targets.size(); ++i) {
+        if (!record.Targets[i].ShowBlank)
+            markers.push_back(problem.targets[i]);
+    }
+    return markers;
+}
+
+int offDrawing(const std::vector<Point>& markers, const cv::Mat& lines)
+{
+    const DrawingCover cover(lines);
+    return int(std::count_if(markers.begin(), markers.end(), [&](Point m) { return !cover.reaches(m); }));
+}
+
 } // namespace
+
+int markersOff(const player::ConstellationRecord& record, const FitProblem& problem, const cv::Mat& painting)
+{
+    return offDrawing(shownMarkers(record, problem), lineDrawing(painting, {}));
+}
 
 void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& placed, const std::vector<Layer>& layers,
                      const std::vector<Match>& painted, const std::vector<Point>& inkOnSky, Point centre, int width,
-                     int height, bool shaded)
+                     int height, bool shaded, bool strict)
 {
-    std::vector<Point> markers;  // those the show shows
+    const std::vector<Point> markers = shownMarkers(record, placed.problem);
     std::vector<Point> starMarkers;  // of them, those of stars, which the drawing may be drawn out to
     for (std::size_t i = 0; i < record.Targets.size() && i < placed.problem.targets.size(); ++i) {
-        if (record.Targets[i].ShowBlank)
-            continue;
-        markers.push_back(placed.problem.targets[i]);
-        if (!standsForNoStar(record, placed.problem, int(i)))
+        if (!record.Targets[i].ShowBlank && !standsForNoStar(record, placed.problem, int(i)))
             starMarkers.push_back(placed.problem.targets[i]);
     }
     // The markers off the line drawing of a painting, and the most of an
     // edge the drawing (with its shading, in a shaded picture) runs along.
     auto judge = [&](const cv::Mat& painting) {
         const cv::Mat lines = lineDrawing(painting, {});
-        const DrawingCover cover(lines);
-        const int off = int(std::count_if(markers.begin(), markers.end(), [&](Point m) { return !cover.reaches(m); }));
-        return std::pair{off, edgeRun(shaded ? lines | (painting > kShadeFloor) : lines)};
+        return std::pair{offDrawing(markers, lines), edgeRun(shaded ? lines | (painting > kShadeFloor) : lines)};
     };
     const auto [offNow, runNow] = judge(placed.painting);
     const bool offEdges = runNow > kEdgeRunMost;
@@ -262,7 +279,7 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
         }
     }
     const auto found = searchRelay(pixels, DrawingCover(wide > kInk, kFrame), markers, anchors, centre, width, height,
-                                   offEdges, drawnAway);
+                                   offEdges, drawnAway, strict);
     if (!found)
         return;
     const Relay relay = *found;
@@ -335,12 +352,12 @@ void layAlongMarkers(const player::ConstellationRecord& record, PlacedFigure& pl
         starsInPicture.emplace_back(marker, star);
         const bool captioned = std::any_of(placed.fit.matches.begin(), placed.fit.matches.end(),
                                            [&](const Match& m) { return m.marker == marker && m.captioned; });
-        named = named && (!captioned || std::abs(star - placed.problem.targets[std::size_t(marker)]) <= 3.0);
+        named = named && (!captioned || std::abs(star - placed.problem.targets[std::size_t(marker)]) <= kNamedNear);
     }
     const bool better = offAfter < offNow ||
                         ((drawnAway || (offEdges && runAfter <= kEdgeRunMost)) && offAfter <= offNow);
     if (!better || !named || runAfter > std::max(kEdgeRunMost, runNow) ||
-        inside < std::min(kWhole, placed.inside) - 0.003)
+        inside < (strict ? std::min(1.0, placed.inside) : std::min(kWhole, placed.inside) - 0.003))
         return;
     placed.painting = painting;
     placed.starsInPicture = starsInPicture;
