@@ -248,20 +248,25 @@ std::optional<PlacedFigure> placeFigure(const player::ConstellationRecord& recor
     if (!placed || endsInside(shown(placed->painting, shaded)))
         return placed;
     // A figure that runs into an edge of its picture lies whole where it
-    // can without leaving more of its markers (made whole with the room a
-    // figure is given from the edges, or nearer them, and laid again only
-    // where it was); elsewhere it fades out before the edge as it is drawn.
-    int off = markersOff(record, placed->problem, placed->painting);
+    // can without leaving more of its markers than it did as first placed
+    // (a figure laid again may give back those its laying brought onto it),
+    // made whole with the room a figure is given from the edges or nearer
+    // them, and laid again only where it was; elsewhere it fades out before
+    // the edge as it is drawn.
+    const int off = markersOff(record, placed->problem, placed->painting);
+    int most = placed->relaid ? std::max(off, placed->relaid->offBefore) : off;
+    bool whole = false;
     const bool laidAgain = placed->relaid.has_value();
     for (const double room : {ordinaryRoom(width, height), kWholeMargin}) {
-        auto whole = place(record, width, height, shaded, sky, room, laidAgain, error);
-        if (!whole)
-            return whole;
-        const int wholeOff = markersOff(record, whole->problem, whole->painting);
-        if (endsInside(shown(whole->painting, shaded)) && namedUnderMarkers(*whole) && wholeOff <= off &&
-            !(wholeOff == off && endsInside(shown(placed->painting, shaded)))) {
-            placed = std::move(whole);
-            off = wholeOff;
+        auto again = place(record, width, height, shaded, sky, room, laidAgain, error);
+        if (!again)
+            return again;
+        const int againOff = markersOff(record, again->problem, again->painting);
+        if (endsInside(shown(again->painting, shaded)) && namedUnderMarkers(*again) && againOff <= most &&
+            !(whole && againOff == most)) {
+            placed = std::move(again);
+            most = againOff;
+            whole = true;
         }
     }
     return placed;
