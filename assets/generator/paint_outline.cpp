@@ -1,7 +1,7 @@
 // The outline pictures: a white line drawing of the constellation's figure,
 // traced from its painting laid where the markers land. The five pictures
 // of 256 colours keep the painting's shading, dimmed and screened, under
-// the lines.
+// the lines. Whatever runs into an edge fades out before it.
 
 #include "assets/generator/paint_util.h"
 #include "assets/generator/painters.h"
