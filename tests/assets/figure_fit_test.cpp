@@ -413,8 +413,9 @@ TEST(Drawings, AStrokeRunningIntoAnEdgeFadesOutBeforeIt)
         int count = 0;
         for (int x = from; x < from + 8; ++x) {
             count += kept(x) ? 1 : 0;
-            if (kept(x))
+            if (kept(x)) {
                 EXPECT_TRUE(kept(x - 1) || kept(x + 1)) << x;
+            }
         }
         counts.push_back(count);
     }
