@@ -1,11 +1,12 @@
 // The outline pictures: a white line drawing of the constellation's figure,
 // traced from its painting laid where the markers land. The five pictures
 // of 256 colours keep the painting's shading, dimmed and screened, under
-// the lines.
+// the lines. Whatever runs into an edge fades out before it.
 
 #include "assets/generator/paint_util.h"
 #include "assets/generator/painters.h"
 #include "assets/generator/sky/drawing.h"
+#include "assets/generator/sky/fade.h"
 #include "assets/generator/sky/figure.h"
 
 #include "player/record.h"
@@ -13,6 +14,7 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace picgen {
 
@@ -41,18 +43,52 @@ QImage paintOutline(const assets::PictureInfo& info, const sky::PlacedFigure& fi
     QImage image = newCanvas(info.width, info.height);
     const cv::Mat lines = sky::lineDrawing(figure.painting, figure.keepClear);
     const bool shaded = !info.twoColour;
+    // What runs into an edge fades out before it: a two-colour drawing in
+    // ever sparser dashes, a shaded one into ever darker greys.
+    const cv::Mat shows = shaded ? lines | (figure.painting > sky::kShadeFloor) : lines;
+    const cv::Mat level = sky::edgeFade(shows);
+    cv::Mat lit = cv::Mat::zeros(lines.size(), CV_8U);
+    for (int y = 0; y < info.height; ++y) {
+        for (int x = 0; x < info.width; ++x) {
+            if (lines.at<unsigned char>(y, x))
+                lit.at<unsigned char>(y, x) = shaded || sky::ditheredOn(level.at<float>(y, x), x, y) ? 255 : 0;
+        }
+    }
+    // A dash broken down to a single pixel, or a pixel the dither left
+    // alone beside it, would be a speck: it goes too (the line drawing
+    // itself has none).
+    const cv::Mat dithered = lit.clone();
+    for (int y = 0; y < info.height; ++y) {
+        for (int x = 0; x < info.width; ++x) {
+            if (!dithered.at<unsigned char>(y, x))
+                continue;
+            bool alone = true;
+            for (int dy = -1; dy <= 1 && alone; ++dy) {
+                for (int dx = -1; dx <= 1 && alone; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    alone = (!dx && !dy) || nx < 0 || ny < 0 || nx >= info.width || ny >= info.height ||
+                            !dithered.at<unsigned char>(ny, nx);
+                }
+            }
+            if (alone)
+                lit.at<unsigned char>(y, x) = 0;
+        }
+    }
     for (int y = 0; y < info.height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const unsigned char* line = lines.ptr<unsigned char>(y);
+        const unsigned char* line = lit.ptr<unsigned char>(y);
         const unsigned char* grey = figure.painting.ptr<unsigned char>(y);
+        const float* shown = level.ptr<float>(y);
         for (int x = 0; x < info.width; ++x) {
             if (line[x]) {
-                out[x] = qRgba(255, 255, 255, 255);
-            } else if (shaded && grey[x] > sky::kShadeFloor) {
+                const int v = shaded ? int(std::lround(255.0 * shown[x])) : 255;
+                if (v > 0)
+                    out[x] = qRgba(v, v, v, 255);
+            } else if (shaded && !lines.at<unsigned char>(y, x) && int(grey[x] * shown[x]) > sky::kShadeFloor) {
                 // A cool, dim grey, laid as a fine screen (its alpha sets how
                 // many of its pixels the picture keeps), so that the lines
                 // lead and the figure lines drawn beneath show through.
-                const int g = grey[x];
+                const int g = int(grey[x] * shown[x]);
                 out[x] = qRgba(g * 30 / 100, g * 31 / 100, g * 38 / 100, std::min(255, 60 + g / 2));
             }
         }

@@ -4,6 +4,7 @@
 // markers stand on a drawing.
 
 #include "assets/generator/sky/drawing.h"
+#include "assets/generator/sky/fade.h"
 #include "assets/generator/sky/figure.h"
 #include "assets/generator/sky/identities.h"
 #include "assets/pictures.h"
@@ -376,6 +377,55 @@ TEST(Drawings, EdgeRunIsTheMostOfAnEdgeTheDrawingLiesAlong)
     EXPECT_DOUBLE_EQ(picgen::sky::edgeRun(drawing), 0.1);
     cv::line(drawing, {398, 0}, {398, 49}, 255);  // 50 of the right's 200
     EXPECT_DOUBLE_EQ(picgen::sky::edgeRun(drawing), 0.25);
+}
+
+// A stroke that runs into an edge fades out along its course before it:
+// nothing in the band by the edge, then ever more of it over the 20 pixels
+// in from there (not a band erased, which would only move the cut), and in
+// a two-colour picture dashes that thin out, with no single dots. A stroke
+// that passes near an edge without reaching it stays whole, and so does
+// everything beyond the fade.
+TEST(Drawings, AStrokeRunningIntoAnEdgeFadesOutBeforeIt)
+{
+    using picgen::sky::kEdgeClear;
+    cv::Mat drawing = cv::Mat::zeros(120, 200, CV_8U);
+    cv::line(drawing, {60, 40}, {199, 40}, 255);  // runs into the right edge
+    cv::line(drawing, {20, 100}, {190, 100}, 255);  // ends 9 pixels from it
+    EXPECT_FALSE(picgen::sky::endsInside(drawing));
+    const cv::Mat level = picgen::sky::edgeFade(drawing);
+
+    for (int x = 20; x <= 190; ++x)
+        EXPECT_EQ(level.at<float>(100, x), 1.0f) << x;
+    for (int x = 60; x < 200 - kEdgeClear - 21; ++x)
+        EXPECT_EQ(level.at<float>(40, x), 1.0f) << x;
+    for (int x = 200 - kEdgeClear; x < 200; ++x)
+        EXPECT_EQ(level.at<float>(40, x), 0.0f) << x;
+    for (int x = 200 - kEdgeClear - 19; x < 200 - kEdgeClear; ++x) {
+        EXPECT_GT(level.at<float>(40, x), 0.0f) << x;
+        EXPECT_GT(level.at<float>(40, x - 1), level.at<float>(40, x)) << x;
+    }
+
+    // Dithered: what is kept of each stretch of eight pixels falls toward
+    // the edge, and every pixel kept has a kept neighbour along the stroke.
+    auto kept = [&](int x) { return picgen::sky::ditheredOn(level.at<float>(40, x), x, 40); };
+    std::vector<int> counts;
+    for (int from = 200 - kEdgeClear - 24; from + 8 <= 200 - kEdgeClear; from += 8) {
+        int count = 0;
+        for (int x = from; x < from + 8; ++x) {
+            count += kept(x) ? 1 : 0;
+            if (kept(x)) {
+                EXPECT_TRUE(kept(x - 1) || kept(x + 1)) << x;
+            }
+        }
+        counts.push_back(count);
+    }
+    EXPECT_GT(counts.front(), counts.back());
+    EXPECT_GT(counts[1], 0);
+    for (int x = 200 - kEdgeClear; x < 200; ++x)
+        EXPECT_FALSE(kept(x)) << x;
+
+    drawing.colRange(200 - kEdgeClear, 200).setTo(0);
+    EXPECT_TRUE(picgen::sky::endsInside(drawing));
 }
 
 } // namespace

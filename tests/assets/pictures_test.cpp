@@ -425,4 +425,31 @@ TEST(BuiltInPictures, DrawingsKeepOffTheirPicturesEdges)
         EXPECT_LE(picgen::sky::edgeRun(drawnIn(outlinePictureOf(*record), false)), 0.08) << record->Name;
 }
 
+// No figure is cut by a straight edge of its picture: nothing it shows (its
+// strokes, or the shading of a picture of 256 colours) lies within two
+// pixels of an edge; a figure that cannot lie whole fades out before it.
+// Prints the pixels at the edges of each picture that has any.
+TEST(BuiltInPictures, DrawingsEndInsideTheirPictures)
+{
+    constexpr int kNear = 2;  // pixels: the first two rows and columns along every edge
+    int pictures = 0;
+    for (const player::ConstellationRecord* record : catalogue::allRecords()) {
+        const cv::Mat drawn = drawnIn(outlinePictureOf(*record), false);
+        const int w = drawn.cols, h = drawn.rows;
+        int atEdge = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (std::min({x, y, w - 1 - x, h - 1 - y}) < kNear && drawn.at<unsigned char>(y, x))
+                    ++atEdge;
+            }
+        }
+        if (atEdge > 0) {
+            ++pictures;
+            std::cout << record->Number << ' ' << record->Name << ": " << atEdge << " px at the edges\n";
+        }
+        EXPECT_EQ(atEdge, 0) << record->Name;
+    }
+    std::cout << "outline pictures drawn at their edges: " << pictures << "\n";
+}
+
 } // namespace

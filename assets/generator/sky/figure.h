@@ -16,6 +16,9 @@
 // where its anchors put it (the hero's head away from Ras Algethi), the
 // place it is drawn is the star's place in the figure, and a figure whose
 // star so drawn stands far from its marker is laid again to bring it near.
+// A figure that runs into an edge of its picture is placed again to lie
+// whole where that leaves no more of its markers off it; one its markers
+// hold there fades out before the edge as its picture is drawn.
 
 #include "assets/generator/sky/fit.h"
 
