@@ -1,4 +1,5 @@
 #include "support/gif_file.h"
+#include "support/stalling_mount.h"
 #include "toolkit/picture_keeper.h"
 
 #include <QCoreApplication>
@@ -145,6 +146,68 @@ TEST(PictureKeeper, APictureNobodyWaitsForIsNotDecoded)
     // Asked for again, the forgotten one is decoded then.
     EXPECT_FALSE(keeper.find(paths[1]).has_value());
     EXPECT_EQ(keeper.wait(paths[1]).status, tk::PictureStatus::Loaded);
+}
+
+TEST(PictureKeeper, AKeeperThatLooksAsideHandsWhatItsLookBroughtInAndLooksAgainAtTheNextAsk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sky.bmp");
+    const auto save = [&path](QColor colour, int width) {
+        QImage image(width, 30, QImage::Format_RGB32);
+        image.fill(colour);
+        return image.save(path, "BMP");
+    };
+    ASSERT_TRUE(save(Qt::red, 40));
+    tk::PictureKeeper keeper(tk::PictureKeeper::Looks::Aside);
+    keeper.setRequest(windowOf(100, 80));
+
+    // Even a small picture is read aside: the first ask only starts that.
+    EXPECT_FALSE(keeper.find(path).has_value());
+    const tk::PictureResult first = keeper.wait(path);
+    ASSERT_EQ(first.status, tk::PictureStatus::Loaded);
+    EXPECT_EQ(first.image.pixelColor(0, 0), QColor(Qt::red));
+
+    // Asked again, the file is looked at again: unchanged, it is not read again.
+    EXPECT_FALSE(keeper.find(path).has_value());
+    EXPECT_EQ(keeper.wait(path).image.cacheKey(), first.image.cacheKey());
+
+    // Replaced, then gone: each is read as it then stands.
+    ASSERT_TRUE(save(Qt::blue, 50));
+    const tk::PictureResult replaced = keeper.wait(path);
+    EXPECT_EQ(replaced.image.size(), QSize(50, 30));
+    EXPECT_EQ(replaced.image.pixelColor(0, 0), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(keeper.wait(path).status, tk::PictureStatus::NotAPicture);
+}
+
+TEST(PictureKeeper, AFileThatStopsAnsweringHoldsUpNeitherTheAskerNorTheOtherPictures)
+{
+    // One picture on a mount that has stopped answering, one on a disk that
+    // answers: the keeper answers at once, the other picture comes, and the
+    // keeper goes while the look at the stalled file still waits.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString near = dir.filePath("near.bmp");
+    const QString source = dir.filePath("far.bmp");
+    ASSERT_TRUE(image.save(near, "BMP") && image.save(source, "BMP"));
+    testsupport::StallingMount mount(source);
+    if (!mount.whyNot().isEmpty())
+        GTEST_SKIP() << mount.whyNot().toStdString();
+    mount.stall();
+
+    testsupport::StallWatch watch(mount, 5);
+    {
+        tk::PictureKeeper keeper(tk::PictureKeeper::Looks::Aside);
+        keeper.setRequest(windowOf(100, 80));
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+        EXPECT_EQ(keeper.wait(near).status, tk::PictureStatus::Loaded);
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+    }
+    EXPECT_FALSE(watch.done()) << "the keeper waited for the file that stopped answering";
 }
 
 } // namespace
