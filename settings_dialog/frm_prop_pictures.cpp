@@ -112,13 +112,23 @@ void frmProp::showPreview(const QString& path, const tk::PictureResult& picture)
 
 // A preview made aside is in: it is shown only while its file is still the
 // one selected, so a picture that comes in late never covers a newer choice.
+// It is shown though its file changed while it was read (a copy still being
+// written, say); the file is then looked at again, and a file that has moved
+// on is read again and waited for in turn, so the preview ends on the file
+// as it stands.
 void frmProp::previewDecoded(const QString& path)
 {
     if (awaitedPreview_ != path || chosenPath() != path)
         return;
     awaitedPreview_.clear();
-    if (const std::optional<tk::PictureResult> picture = previews_->find(path))
+    for (int look = 0; look < 2; ++look) {
+        const std::optional<tk::PictureResult> picture = previews_->find(path);
+        if (!picture) {
+            awaitedPreview_ = path;
+            return;
+        }
         showPreview(path, *picture);
+    }
 }
 
 void frmProp::Command6_Click()
