@@ -15,6 +15,8 @@ stalling_fs=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=stalling_mount.sh
+source "$here/stalling_mount.sh"
 x_session_require e2e Xvfb xdotool
 
 failures=0
@@ -31,26 +33,7 @@ fail() {
 }
 
 # --- The X server, its runtime folder and the program's own folder ($app).
-# A mount of the stalling file system goes before them, whatever ends the run.
-fs_pid=""
-stalled_mount_cleanup() {
-  [ -n "$work" ] || return 0
-  rm -f "$work/stalled"
-  if [ -n "$fs_pid" ]; then
-    kill -TERM "$fs_pid" 2>/dev/null
-    for _ in $(seq 50); do
-      kill -0 "$fs_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$fs_pid" 2>/dev/null
-    wait "$fs_pid" 2>/dev/null
-    fs_pid=""
-  fi
-  if [ -d "$work/mount" ]; then umount -l "$work/mount" 2>/dev/null; fi
-  return 0
-}
 x_session_start e2e e2e 1280x1024x24 "$binary"
-trap 'stalled_mount_cleanup; x_session_cleanup' EXIT
 
 # --- Helpers. Every wait polls with a bound.
 runs=0
@@ -400,37 +383,24 @@ fi
 # (bench/stalled_background.sh measures the time).
 if [ -z "$stalling_fs" ]; then
   echo "skip - a key on a stalled background mount: the stalling file system was not built (no libfuse3-dev)"
-elif [ ! -w /dev/fuse ]; then
-  echo "skip - a key on a stalled background mount: this machine has no usable /dev/fuse"
 elif ! "$sky_gif" "$work/far.gif" 320 240; then
   fail "the picture for the stalled mount could not be written"
+elif ! stalling_mount_start "$stalling_fs" "$work/far.gif"; then
+  echo "skip - a key on a stalled background mount: $why_not"
 else
-  mkdir -p "$work/mount"
-  : >"$work/stalled"
-  "$stalling_fs" "$work/mount" "$work/far.gif" "$work/stalled" >"$work/stalling_fs.log" 2>&1 &
-  fs_pid=$!
-  for _ in $(seq 100); do
-    mountpoint -q "$work/mount" && break
-    kill -0 "$fs_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if ! mountpoint -q "$work/mount"; then
-    echo "skip - a key on a stalled background mount: this machine cannot mount FUSE: $(tr '\n' ' ' <"$work/stalling_fs.log")"
+  far=$stalled_file
+  settings_file 3 True 7 " 49344 " True 12 False True True True 1 True "$far	$far	$far	$far	$far	$far"
+  start_program /s
+  show=$pid
+  if find_window 20 --pid "$show"; then
+    sleep 1  # the first start has asked for the picture, and its look waits
+    key_ends_with_zero "$window" "$show" a "a key ends the show while its background's mount has stopped answering" 5
   else
-    far="$work/mount/far.gif"
-    settings_file 3 True 7 " 49344 " True 12 False True True True 1 True "$far	$far	$far	$far	$far	$far"
-    start_program /s
-    show=$pid
-    if find_window 20 --pid "$show"; then
-      sleep 1  # the first start has asked for the picture, and its look waits
-      key_ends_with_zero "$window" "$show" a "a key ends the show while its background's mount has stopped answering" 5
-    else
-      fail "/s with a background on a stalled mount opened no window"
-      kill -KILL "$show" 2>/dev/null
-    fi
-    rm -f "$work/app/Velmora.vyk"
+    fail "/s with a background on a stalled mount opened no window"
+    kill -KILL "$show" 2>/dev/null
   fi
-  stalled_mount_cleanup
+  rm -f "$work/app/Velmora.vyk"
+  stalling_mount_stop
 fi
 
 echo "$passes passed, $failures failed"
