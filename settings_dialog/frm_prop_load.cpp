@@ -239,6 +239,7 @@ void frmProp::refreshSlots()
 {
     for (int i = 0; i < 6; ++i)
         showSlot(i, SavedFile[i]);
+    watchPictureFiles();
 }
 
 // Shows one slot's path on the picture panel, as the load does: each step

@@ -6,6 +6,7 @@
 #include "toolkit/picture_keeper.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,7 @@ void frmProp::File1_Click()
     if (!awaitedPreview_.isEmpty() && awaitedPreview_ != path)
         previews_->forget(awaitedPreview_);
     awaitedPreview_.clear();
+    watchPictureFiles();
     if (const std::optional<tk::PictureResult> picture = previews_->find(path)) {
         showPreview(path, *picture);
         return;
@@ -131,6 +133,58 @@ void frmProp::previewDecoded(const QString& path)
     }
 }
 
+// Watches the selected file and the slots' files, and no others.
+void frmProp::watchPictureFiles()
+{
+    QStringList shown;
+    if (!File1->fileName().isEmpty())
+        shown << chosenPath();
+    for (const QString& file : WorkFile)
+        if (!file.isEmpty() && !shown.contains(file))
+            shown << file;
+    if (!pictureFiles_) {
+        pictureFiles_ = new QFileSystemWatcher(this);
+        connect(pictureFiles_, &QFileSystemWatcher::fileChanged, this,
+                [this](const QString& path) { pictureFileChanged(path); });
+    }
+    for (const QString& watched : pictureFiles_->files())
+        if (!shown.contains(watched))
+            pictureFiles_->removePath(watched);
+    const QStringList watched = pictureFiles_->files();
+    for (const QString& file : shown)
+        if (!watched.contains(file))
+            pictureFiles_->addPath(file);
+}
+
+// A file the preview or a thumbnail shows has changed, been replaced or
+// gone: it is watched anew under its name, and shown as it now stands; while
+// its picture is being made aside, that picture's arrival looks again.
+void frmProp::pictureFileChanged(const QString& path)
+{
+    pictureFiles_->removePath(path);
+    pictureFiles_->addPath(path);
+    if (path == chosenPath() && awaitedPreview_ != path) {
+        if (const std::optional<tk::PictureResult> picture = previews_->find(path))
+            showPreview(path, *picture);
+        else
+            awaitedPreview_ = path;
+    }
+    std::optional<tk::PictureResult> picture;
+    bool looked = false;
+    for (int slot = 0; slot < 6; ++slot) {
+        if (WorkFile[slot] != path || awaitedThumbnail_[slot] == path)
+            continue;
+        if (!looked) {
+            picture = thumbnails_->find(path);
+            looked = true;
+        }
+        if (picture)
+            showThumbnail(slot, *picture);
+        else
+            awaitedThumbnail_[slot] = path;
+    }
+}
+
 void frmProp::Command6_Click()
 {
     Frame18->hide();
@@ -148,6 +202,7 @@ void frmProp::Command6_Click()
     const QString path = chosenPath();
     showSlot(k, path);
     WorkFile[k] = path;
+    watchPictureFiles();
 }
 
 void frmProp::Command7_Click()
@@ -162,6 +217,7 @@ void frmProp::Command7_Click()
     Image2[k]->setToolTip(QString());
     lbl_File_Name[k]->setText(QString());
     WorkFile[k] = QString();
+    watchPictureFiles();
 }
 
 void frmProp::Command9_Click()

@@ -472,6 +472,29 @@ TEST_F(ChooserTest, APreviewAndAThumbnailShowTheirFileAsItStandsOnceItSettles)
     }
 }
 
+TEST_F(ChooserTest, APictureSavedOverAfterItIsShownIsShownAgain)
+{
+    // The file shown in the preview, or in a slot's thumbnail, is saved
+    // over by another picture later: the new one is shown, without stepping
+    // away and back.
+    for (const bool thumbnail : {false, true}) {
+        SCOPED_TRACE(thumbnail ? "thumbnail" : "preview");
+        savePicture(red, Qt::red);
+        auto& d = openChooser(0);
+        select(d.File1, "red.bmp");
+        if (thumbnail)
+            d.Command6->click();
+        const settings_dialog::PictureBox* box = thumbnail ? d.Image2[0] : d.Image2[6];
+        const auto shows = [box](QRgb colour) {
+            const QImage& picture = box->picture();
+            return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) == colour;
+        };
+        ASSERT_TRUE(shows(qRgb(255, 0, 0)));
+        savePicture(red, Qt::blue);
+        EXPECT_TRUE(processEventsUntil([&shows] { return shows(qRgb(0, 0, 255)); }));
+    }
+}
+
 TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)
 {
     // The chooser and the show load pictures by one rule: the thumbnail
