@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgif-dev libacl1-dev
           fonts-ipafont-gothic fonts-ipafont-mincho
           stellarium-data xplanet libopencv-imgproc-dev
           libgtest-dev googletest libbenchmark-dev
-          xvfb xauth xdotool x11-utils imagemagick)
+          xvfb xauth xdotool x11-utils imagemagick libfuse3-dev)
 
 . scripts/packages.sh
 ensure_packages "The test run" "${packages[@]}"

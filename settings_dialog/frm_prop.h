@@ -13,6 +13,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -186,6 +187,8 @@ private:
     void thumbnailDecoded(const QString& path);
     void showPreview(const QString& path, const tk::PictureResult& picture);
     void previewDecoded(const QString& path);
+    void watchPictureFiles();
+    void pictureFileChanged(const QString& path);
 
     void end();
 
@@ -200,6 +203,10 @@ private:
     // arrow keys move on through the file list while a large one is made.
     std::unique_ptr<tk::PictureKeeper> previews_;
     QString awaitedPreview_;
+    // The files that the preview and the thumbnails show, watched so that a
+    // file changed after its picture was shown (a copy still being written)
+    // is shown again as it now stands. Made with the first of them.
+    QFileSystemWatcher* pictureFiles_ = nullptr;
 };
 
 } // namespace settings_dialog

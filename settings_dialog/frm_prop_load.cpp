@@ -17,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace settings_dialog {
 namespace {
@@ -238,6 +239,7 @@ void frmProp::refreshSlots()
 {
     for (int i = 0; i < 6; ++i)
         showSlot(i, SavedFile[i]);
+    watchPictureFiles();
 }
 
 // Shows one slot's path on the picture panel, as the load does: each step
@@ -279,16 +281,31 @@ void frmProp::showThumbnail(int slot, const tk::PictureResult& picture)
 }
 
 // A thumbnail made aside is in: each slot that awaits it shows it, unless the
-// slot has been given another picture, or none, meanwhile.
+// slot has been given another picture, or none, meanwhile. As the preview,
+// it is shown though its file changed while it was read, and a file that
+// has moved on since is read again and awaited in turn.
 void frmProp::thumbnailDecoded(const QString& path)
 {
-    const std::optional<tk::PictureResult> picture = thumbnails_->find(path);
+    std::vector<int> waiting;
     for (int slot = 0; slot < 6; ++slot) {
         if (awaitedThumbnail_[slot] != path)
             continue;
         awaitedThumbnail_[slot].clear();
-        if (picture && WorkFile[slot] == path)
-            showThumbnail(slot, *picture);
+        if (WorkFile[slot] == path)
+            waiting.push_back(slot);
+    }
+    if (waiting.empty())
+        return;
+    for (int look = 0; look < 2; ++look) {
+        const std::optional<tk::PictureResult> picture = thumbnails_->find(path);
+        for (const int slot : waiting) {
+            if (picture)
+                showThumbnail(slot, *picture);
+            else
+                awaitedThumbnail_[slot] = path;
+        }
+        if (!picture)
+            return;
     }
 }
 

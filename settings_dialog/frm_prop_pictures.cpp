@@ -6,6 +6,7 @@
 #include "toolkit/picture_keeper.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +83,7 @@ void frmProp::File1_Click()
     if (!awaitedPreview_.isEmpty() && awaitedPreview_ != path)
         previews_->forget(awaitedPreview_);
     awaitedPreview_.clear();
+    watchPictureFiles();
     if (const std::optional<tk::PictureResult> picture = previews_->find(path)) {
         showPreview(path, *picture);
         return;
@@ -112,13 +114,75 @@ void frmProp::showPreview(const QString& path, const tk::PictureResult& picture)
 
 // A preview made aside is in: it is shown only while its file is still the
 // one selected, so a picture that comes in late never covers a newer choice.
+// It is shown though its file changed while it was read (a copy still being
+// written, say); the file is then looked at again, and a file that has moved
+// on is read again and waited for in turn, so the preview ends on the file
+// as it stands.
 void frmProp::previewDecoded(const QString& path)
 {
     if (awaitedPreview_ != path || chosenPath() != path)
         return;
     awaitedPreview_.clear();
-    if (const std::optional<tk::PictureResult> picture = previews_->find(path))
+    for (int look = 0; look < 2; ++look) {
+        const std::optional<tk::PictureResult> picture = previews_->find(path);
+        if (!picture) {
+            awaitedPreview_ = path;
+            return;
+        }
         showPreview(path, *picture);
+    }
+}
+
+// Watches the selected file and the slots' files, and no others.
+void frmProp::watchPictureFiles()
+{
+    QStringList shown;
+    if (!File1->fileName().isEmpty())
+        shown << chosenPath();
+    for (const QString& file : WorkFile)
+        if (!file.isEmpty() && !shown.contains(file))
+            shown << file;
+    if (!pictureFiles_) {
+        pictureFiles_ = new QFileSystemWatcher(this);
+        connect(pictureFiles_, &QFileSystemWatcher::fileChanged, this,
+                [this](const QString& path) { pictureFileChanged(path); });
+    }
+    for (const QString& watched : pictureFiles_->files())
+        if (!shown.contains(watched))
+            pictureFiles_->removePath(watched);
+    const QStringList watched = pictureFiles_->files();
+    for (const QString& file : shown)
+        if (!watched.contains(file))
+            pictureFiles_->addPath(file);
+}
+
+// A file the preview or a thumbnail shows has changed, been replaced or
+// gone: it is watched anew under its name, and shown as it now stands; while
+// its picture is being made aside, that picture's arrival looks again.
+void frmProp::pictureFileChanged(const QString& path)
+{
+    pictureFiles_->removePath(path);
+    pictureFiles_->addPath(path);
+    if (path == chosenPath() && awaitedPreview_ != path) {
+        if (const std::optional<tk::PictureResult> picture = previews_->find(path))
+            showPreview(path, *picture);
+        else
+            awaitedPreview_ = path;
+    }
+    std::optional<tk::PictureResult> picture;
+    bool looked = false;
+    for (int slot = 0; slot < 6; ++slot) {
+        if (WorkFile[slot] != path || awaitedThumbnail_[slot] == path)
+            continue;
+        if (!looked) {
+            picture = thumbnails_->find(path);
+            looked = true;
+        }
+        if (picture)
+            showThumbnail(slot, *picture);
+        else
+            awaitedThumbnail_[slot] = path;
+    }
 }
 
 void frmProp::Command6_Click()
@@ -138,6 +202,7 @@ void frmProp::Command6_Click()
     const QString path = chosenPath();
     showSlot(k, path);
     WorkFile[k] = path;
+    watchPictureFiles();
 }
 
 void frmProp::Command7_Click()
@@ -152,6 +217,7 @@ void frmProp::Command7_Click()
     Image2[k]->setToolTip(QString());
     lbl_File_Name[k]->setText(QString());
     WorkFile[k] = QString();
+    watchPictureFiles();
 }
 
 void frmProp::Command9_Click()

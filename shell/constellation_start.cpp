@@ -12,10 +12,11 @@ namespace shell {
 
 void FrmStar::Timer0_Timer()
 {
-    // A large background picture is decoded aside. Until it is in, the show
-    // keeps what it shows and this timer asks again at its next tick, so keys
-    // and the pointer are answered meanwhile; what the scene then shows does
-    // not depend on how long the decode took.
+    // The background picture is looked at and decoded aside. Until it is in,
+    // the show keeps what it shows and this timer asks again at its next
+    // tick, so keys and the pointer are answered meanwhile, whatever the
+    // picture's file does; what the scene then shows does not depend on how
+    // long that took.
     std::optional<QImage> background = nextBackground();
     if (!background)
         return;

@@ -46,7 +46,7 @@ FrmStar::FrmStar(const SaverSettings& settings, tk::Scheduler& scheduler)
       form_(std::make_unique<tk::Form>(QStringLiteral("frmStar"), scheduler)),
       dispatch_(std::make_unique<PhaseDispatch>()),
       pictures_(std::make_unique<Pictures>()),
-      backgrounds_(std::make_unique<tk::PictureKeeper>())
+      backgrounds_(std::make_unique<tk::PictureKeeper>(tk::PictureKeeper::Looks::Aside))
 {
     buildControls();
     wireEvents();
@@ -204,28 +204,50 @@ QImage loadBackgroundPicture(const QString& path, QSize window)
     return std::move(result.image);
 }
 
-// The background picture the next scene lays, when it can lay it at once:
-// a null image for the star field or a picture that cannot be loaded. A large
-// picture is decoded aside, and this starts that; until it is in, the answer
-// is nullopt and Timer0 waits.
-std::optional<QImage> FrmStar::nextBackground()
+// The file of the next scene's background picture, with the keeper set for
+// the window's size; empty when that scene lays no picture (the star field,
+// an empty slot, or no window yet).
+QString FrmStar::nextBackgroundFile()
 {
     const QSize window = form_->pixelSize();
     if (settings_.BackgroundMode == QLatin1String("StarDust") || window.isEmpty())
-        return QImage();
+        return QString();
     const QString& path = settings_.BackgroundFile.at(static_cast<std::size_t>(state_.BackgroundSlot));
+    if (!path.isEmpty())
+        backgrounds_->setRequest(windowPart(window));
+    return path;
+}
+
+// The background picture the next scene lays, when it can lay it at once:
+// a null image for the star field or a picture that cannot be loaded. The
+// slot's file is looked at, and its picture read, aside, and this starts
+// that unless the read-ahead has; until it is in, the answer is nullopt and
+// Timer0 waits. This thread never touches the file: one on a mount that has
+// stopped answering holds up the next scene, not the keys.
+std::optional<QImage> FrmStar::nextBackground()
+{
+    const QString path = nextBackgroundFile();
     if (path.isEmpty())
         return QImage();
-    backgrounds_->setRequest(windowPart(window));
     const std::optional<tk::PictureResult> found = backgrounds_->find(path);
     if (!found)
         return std::nullopt;
     return found->status == tk::PictureStatus::Loaded ? found->image : QImage();
 }
 
+// Starts the look at the next scene's background file while this scene
+// plays: what it brings in is what that scene lays.
+void FrmStar::readAheadBackground()
+{
+    const QString path = nextBackgroundFile();
+    if (!path.isEmpty())
+        backgrounds_->readAhead(path);
+}
+
 // The part of a background picture that the window shows, as loadBackgroundPicture
 // gives it, decoded once for the window's size and kept while its file stays
-// as it was.
+// as it was. A scene started by Timer0 lays what Timer0 found ready; one set
+// otherwise (tests set scenes one after another) waits for its picture.
 QImage FrmStar::backgroundPicture(const QString& path, QSize window)
 {
     if (readyBackground_)
@@ -237,6 +259,11 @@ QImage FrmStar::backgroundPicture(const QString& path, QSize window)
     if (result.status != tk::PictureStatus::Loaded)
         return {};
     return result.image;
+}
+
+void FrmStar::awaitBackgroundLooks(bool await)
+{
+    backgrounds_->setLooksAwaited(await);
 }
 
 } // namespace shell

@@ -79,6 +79,12 @@ public:
     // input is no longer handled.
     bool ended() const { return ended_; }
 
+    // Tests on the virtual clock: the look at a background's file, which is
+    // made aside, is waited for where the picture is asked for, so that the
+    // tick a scene starts on does not depend on the pace of the keeper's
+    // threads. A large picture is still decoded aside.
+    void awaitBackgroundLooks(bool await);
+
     // Controls the sequencer works with.
     tk::Label& Label1(int index) const;
     tk::Label& Lbl_Yaku() const { return *lblYaku_; }
@@ -117,7 +123,9 @@ private:
     void placeReducedPicture(int number, tk::Image& picture);
     void drawBackground();
     void advanceBackgroundSlot();
+    QString nextBackgroundFile();
     std::optional<QImage> nextBackground();
+    void readAheadBackground();
     QImage backgroundPicture(const QString& path, QSize window);
     void endShow();
 

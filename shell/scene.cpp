@@ -168,9 +168,10 @@ void FrmStar::drawBackground()
             f.setPicture(picture);
         advanceBackgroundSlot();
     }
-    // The next slot's picture, when it is a large one, is decoded while this
-    // constellation plays, after an empty slot as after any other.
-    nextBackground();
+    // The next slot's file is looked at, and its picture read again when the
+    // file has changed, while this constellation plays, after an empty slot
+    // as after any other: the slot's scene lays what that brings in.
+    readAheadBackground();
 }
 
 void FrmStar::advanceBackgroundSlot()

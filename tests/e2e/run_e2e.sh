@@ -2,15 +2,21 @@
 # End-to-end test of the real program in a real X window: starts its own Xvfb,
 # runs a copy of the program in a folder of its own (so the settings file and
 # the running-copy lock are its own) and drives it with xdotool.
-#   run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF
-# (the second program writes a GIF of the largest size the show takes).
+#   run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF [PATH_OF_VELMORA_STALLING_FS]
+# (the second program writes a GIF of the largest size the show takes, the
+# third serves a picture from a mount that stops answering; without it that
+# part is skipped).
 set -uo pipefail
 
-binary=${1:?usage: run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF}
-sky_gif=${2:?usage: run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF}
+usage="usage: run_e2e.sh PATH_OF_VELMORA PATH_OF_VELMORA_SKY_GIF [PATH_OF_VELMORA_STALLING_FS]"
+binary=${1:?$usage}
+sky_gif=${2:?$usage}
+stalling_fs=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
+# shellcheck source=stalling_mount.sh
+source "$here/stalling_mount.sh"
 x_session_require e2e Xvfb xdotool
 
 failures=0
@@ -367,6 +373,34 @@ if "$sky_gif" "$work/sky.gif" 16384 4096; then
   rm -f "$work/app/Velmora.vyk" "$work/sky.gif"
 else
   fail "the 16384 x 4096 GIF could not be written"
+fi
+
+# --- A key while the background's mount has stopped answering, as a network
+# mount whose server has gone: the six slots name one picture on a FUSE file
+# system that answers no look at it (its attributes, opening, reading it)
+# from the start. The show looks at the file aside, so the key is answered,
+# and the program ends with 0 though that look still waits
+# (bench/stalled_background.sh measures the time).
+if [ -z "$stalling_fs" ]; then
+  echo "skip - a key on a stalled background mount: the stalling file system was not built (no libfuse3-dev)"
+elif ! "$sky_gif" "$work/far.gif" 320 240; then
+  fail "the picture for the stalled mount could not be written"
+elif ! stalling_mount_start "$stalling_fs" "$work/far.gif"; then
+  echo "skip - a key on a stalled background mount: $why_not"
+else
+  far=$stalled_file
+  settings_file 3 True 7 " 49344 " True 12 False True True True 1 True "$far	$far	$far	$far	$far	$far"
+  start_program /s
+  show=$pid
+  if find_window 20 --pid "$show"; then
+    sleep 1  # the first start has asked for the picture, and its look waits
+    key_ends_with_zero "$window" "$show" a "a key ends the show while its background's mount has stopped answering" 5
+  else
+    fail "/s with a background on a stalled mount opened no window"
+    kill -KILL "$show" 2>/dev/null
+  fi
+  rm -f "$work/app/Velmora.vyk"
+  stalling_mount_stop
 fi
 
 echo "$passes passed, $failures failed"

@@ -13,6 +13,8 @@
 #       Ends the script (status 1) when Xvfb does not come up.
 #   started+=("$pid")
 #       Every program process the script starts; they are killed at exit.
+#   x_session_stop PID
+#       Sends PID a TERM and, if it still runs 5 s later, a KILL.
 #
 # At exit the started processes are killed, Xvfb is stopped and $work is
 # removed; an interrupt ends the script with status 2. NAME opens the
@@ -31,19 +33,21 @@ x_session_require() {
   done
 }
 
+x_session_stop() {  # x_session_stop PID: asks it to end, and ends it after 5 s
+  kill -TERM "$1" 2>/dev/null
+  for _ in $(seq 50); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+}
+
 x_session_cleanup() {
   local pid
   for pid in "${started[@]}"; do
     kill -KILL "$pid" 2>/dev/null
   done
-  if [ -n "$xvfb_pid" ]; then
-    kill -TERM "$xvfb_pid" 2>/dev/null
-    for _ in $(seq 50); do
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$xvfb_pid" 2>/dev/null
-  fi
+  [ -n "$xvfb_pid" ] && x_session_stop "$xvfb_pid"
   [ -n "$work" ] && rm -rf "$work"
 }
 

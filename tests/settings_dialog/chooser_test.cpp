@@ -2,6 +2,7 @@
 #include "dialog_fixture.h"
 #include "shell/frm_star.h"
 #include "support/gif_file.h"
+#include "support/replaced_file.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -439,6 +440,59 @@ TEST_F(ChooserTest, ThePreviewOfTheFileStoppedOnComesBeforeThoseSteppedOver)
     EXPECT_FALSE(d.Image2[0]->hasPicture());
     EXPECT_TRUE(processEventsUntil([&d] { return d.Image2[0]->hasPicture(); }));
     EXPECT_EQ(d.Image2[0]->picture().pixel(10, 10), qRgb(255, 255, 0));
+}
+
+TEST_F(ChooserTest, APreviewAndAThumbnailShowTheirFileAsItStandsOnceItSettles)
+{
+    // A large picture replaced again and again while its preview, or its
+    // thumbnail, is made aside (a file still being saved): what was made is
+    // shown, and once the file settles, the picture as it then stands,
+    // without stepping away and back.
+    const std::vector<QRgb> palette{qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    const QString blue = dir.filePath("blue.gif");
+    const QString yellow = dir.filePath("yellow.gif");
+    ASSERT_TRUE(testsupport::writeGif(blue, 2400, 1200, palette, [](int, int) { return 0; }));
+    ASSERT_TRUE(testsupport::writeGif(yellow, 2400, 1200, palette, [](int, int) { return 1; }));
+    for (const bool thumbnail : {false, true}) {
+        SCOPED_TRACE(thumbnail ? "thumbnail" : "preview");
+        testsupport::ReplacedFile replaced(pictures + "/sky.gif", {blue, yellow});
+        auto& d = openChooser(0);
+        select(d.File1, "sky.gif");
+        if (thumbnail)
+            d.Command6->click();
+        const settings_dialog::PictureBox* box = thumbnail ? d.Image2[0] : d.Image2[6];
+        const QDeadlineTimer saving(300);
+        while (!saving.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        replaced.stop();  // yellow from now on
+        EXPECT_TRUE(processEventsUntil([box] {
+            const QImage& picture = box->picture();
+            return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) == qRgb(255, 255, 0);
+        }));
+    }
+}
+
+TEST_F(ChooserTest, APictureSavedOverAfterItIsShownIsShownAgain)
+{
+    // The file shown in the preview, or in a slot's thumbnail, is saved
+    // over by another picture later: the new one is shown, without stepping
+    // away and back.
+    for (const bool thumbnail : {false, true}) {
+        SCOPED_TRACE(thumbnail ? "thumbnail" : "preview");
+        savePicture(red, Qt::red);
+        auto& d = openChooser(0);
+        select(d.File1, "red.bmp");
+        if (thumbnail)
+            d.Command6->click();
+        const settings_dialog::PictureBox* box = thumbnail ? d.Image2[0] : d.Image2[6];
+        const auto shows = [box](QRgb colour) {
+            const QImage& picture = box->picture();
+            return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) == colour;
+        };
+        ASSERT_TRUE(shows(qRgb(255, 0, 0)));
+        savePicture(red, Qt::blue);
+        EXPECT_TRUE(processEventsUntil([&shows] { return shows(qRgb(0, 0, 255)); }));
+    }
 }
 
 TEST_F(ChooserTest, APictureTheChooserShowsIsShownByTheShow)

@@ -1,5 +1,7 @@
 #include "show_fixture.h"
 #include "support/gif_file.h"
+#include "support/replaced_file.h"
+#include "support/stalling_mount.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -321,6 +323,81 @@ TEST_F(BackgroundTest, ALargePictureThatFailsIsShownOnceItsFileIsWhole)
     w.Scene_Setting();
     ASSERT_EQ(sceneOf(w.form()), Scene::Picture);
     EXPECT_EQ(w.form().picture().pixelColor(50, 0), QColor(Qt::blue));
+}
+
+TEST_F(BackgroundTest, AScenesPictureIsTheOneItWaitedForThoughItsFileKeepsBeingReplaced)
+{
+    // All six slots on one large GIF that is replaced, again and again, far
+    // faster than it is decoded: each scene lays a whole picture as it was
+    // read, and the show goes on from scene to scene.
+    QTemporaryDir dir;
+    QStringList versions;
+    for (const QRgb colour : {qRgb(255, 0, 0), qRgb(0, 0, 255)}) {
+        versions << dir.filePath(QStringLiteral("sky%1.gif").arg(versions.size()));
+        ASSERT_TRUE(testsupport::writeGif(versions.last(), 2200, 1100, {qRgb(0, 0, 0), colour},
+                                          [](int, int) { return 1; }));
+    }
+    const QString path = dir.filePath(QStringLiteral("sky.gif"));
+    testsupport::ReplacedFile replaced(path, versions);
+    settings.BackgroundFile.fill(path);
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+
+    int scenes = 0;
+    const QDeadlineTimer deadline(30000);
+    while (scenes < 3 && !deadline.hasExpired()) {
+        const bool playing = w.TimerN(1).armed();
+        ASSERT_TRUE(scheduler.runNext());
+        if (!playing && w.TimerN(1).armed()) {
+            ++scenes;
+            const QImage& shown = w.form().picture();
+            ASSERT_EQ(shown.size(), QSize(100, 80)) << "scene " << scenes;
+            const QRgb colour = shown.pixel(0, 0);
+            EXPECT_TRUE(colour == qRgb(255, 0, 0) || colour == qRgb(0, 0, 255)) << "scene " << scenes;
+            for (const QPoint p : {QPoint(99, 0), QPoint(50, 40), QPoint(99, 79)})
+                EXPECT_EQ(shown.pixel(p), colour) << "scene " << scenes;
+        } else if (w.TimerN(0).armed()) {
+            QThread::msleep(1);  // the scene waits for its picture
+        }
+    }
+    EXPECT_EQ(scenes, 3);
+}
+
+TEST_F(BackgroundTest, AKeyEndsTheShowWhileItsBackgroundsFileStopsAnswering)
+{
+    // All six slots on one picture on a mount that stops answering once the
+    // first scene is up, as a network mount whose server has gone: the next
+    // scene lays what was read ahead, the one after waits for its look at the
+    // file, and meanwhile a key ends the show and the window goes at once.
+    QTemporaryDir dir;
+    const QString source = writePicture(dir, QStringLiteral("sky.bmp"), filled(40, 30));
+    testsupport::StallingMount mount(source);
+    if (!mount.whyNot().isEmpty())
+        GTEST_SKIP() << mount.whyNot().toStdString();
+    settings.BackgroundFile.fill(mount.file());
+    shell::FrmStar& w = open(100 * 15, 80 * 15);
+    const auto playUntilTheNextStart = [&] {
+        while (!w.TimerN(0).armed())
+            ASSERT_TRUE(scheduler.runNext());
+    };
+    ASSERT_TRUE(scheduler.runNext());
+    ASSERT_TRUE(w.TimerN(1).armed());
+    ASSERT_EQ(sceneOf(w.form()), Scene::Picture);
+
+    w.awaitBackgroundLooks(false);
+    mount.stall();
+    testsupport::StallWatch watch(mount, 5);
+    playUntilTheNextStart();
+    ASSERT_TRUE(scheduler.runNext());
+    EXPECT_TRUE(w.TimerN(1).armed()) << "the second scene lays the picture read ahead";
+    EXPECT_EQ(sceneOf(w.form()), Scene::Picture);
+    playUntilTheNextStart();
+    for (int k = 0; k < 10; ++k)
+        ASSERT_TRUE(scheduler.runNext());
+    EXPECT_FALSE(w.TimerN(1).armed()) << "the third scene waits for its look at the file";
+    w.Form_KeyPress('a');
+    EXPECT_TRUE(w.ended());
+    frm.reset();
+    EXPECT_FALSE(watch.done()) << "the show waited for the file that stopped answering";
 }
 
 TEST(BackgroundPicture, OversizedPicturesAreRefused)

@@ -101,11 +101,14 @@ protected:
         tk::setRandomSource(nullptr);
     }
 
-    // Builds and loads the window, then gives it the screen's size.
+    // Builds and loads the window, then gives it the screen's size. The
+    // looks at its background pictures' files are awaited, so that each scene
+    // starts on the same tick whatever the pace of the threads.
     shell::FrmStar& open(float widthTwips = 12000, float heightTwips = 9000, bool record = true)
     {
         tk::Screen::setSize(widthTwips, heightTwips);
         frm = std::make_unique<shell::FrmStar>(settings, scheduler);
+        frm->awaitBackgroundLooks(true);
         frm->today = [this] { return today; };
         if (record)
             frm->setPhaseDispatch(std::make_unique<RecordingDispatch>(log));

@@ -1,4 +1,5 @@
 #include "support/gif_file.h"
+#include "support/stalling_mount.h"
 #include "toolkit/picture_keeper.h"
 
 #include <QCoreApplication>
@@ -87,35 +88,42 @@ TEST(PictureKeeper, AFailedPictureIsToldUntilItsFileChangesAndThenTriedAgain)
 
 TEST(PictureKeeper, AKeptPictureIsReadAgainOnlyOnceItsFileHasChanged)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("sky.bmp");
-    const auto save = [&path](QColor colour, int width) {
-        QImage image(width, 30, QImage::Format_RGB32);
-        image.fill(colour);
-        return image.save(path, "BMP");
-    };
-    ASSERT_TRUE(save(Qt::red, 40));
-    tk::PictureKeeper keeper;
-    keeper.setRequest(windowOf(100, 80));
-    const std::optional<tk::PictureResult> first = keeper.find(path);
-    ASSERT_TRUE(first && first->status == tk::PictureStatus::Loaded);
+    // Each time a picture is asked for its file is looked at: where it is
+    // asked for, which answers at once, or aside, where the first ask only
+    // starts the look and what it brings in is waited for.
+    for (const auto looks : {tk::PictureKeeper::Looks::AtOnce, tk::PictureKeeper::Looks::Aside}) {
+        SCOPED_TRACE(looks == tk::PictureKeeper::Looks::AtOnce ? "at once" : "aside");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = dir.filePath("sky.bmp");
+        const auto save = [&path](QColor colour, int width) {
+            QImage image(width, 30, QImage::Format_RGB32);
+            image.fill(colour);
+            return image.save(path, "BMP");
+        };
+        tk::PictureKeeper keeper(looks);
+        const auto ask = [&] {
+            std::optional<tk::PictureResult> found = keeper.find(path);
+            EXPECT_EQ(found.has_value(), looks == tk::PictureKeeper::Looks::AtOnce);
+            return found ? *found : keeper.wait(path);
+        };
+        ASSERT_TRUE(save(Qt::red, 40));
+        keeper.setRequest(windowOf(100, 80));
+        const tk::PictureResult first = ask();
+        ASSERT_EQ(first.status, tk::PictureStatus::Loaded);
 
-    // Unchanged, the file is not read again: the very picture kept is told.
-    const std::optional<tk::PictureResult> again = keeper.find(path);
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(again->image.cacheKey(), first->image.cacheKey());
+        // Unchanged, the file is not read again: the very picture kept is told.
+        EXPECT_EQ(ask().image.cacheKey(), first.image.cacheKey());
 
-    // Replaced by another picture, then gone: each is read as it now stands.
-    ASSERT_TRUE(save(Qt::blue, 50));
-    const std::optional<tk::PictureResult> replaced = keeper.find(path);
-    ASSERT_TRUE(replaced && replaced->status == tk::PictureStatus::Loaded);
-    EXPECT_EQ(replaced->image.size(), QSize(50, 30));
-    EXPECT_EQ(replaced->image.pixelColor(0, 0), QColor(Qt::blue));
-    ASSERT_TRUE(QFile::remove(path));
-    const std::optional<tk::PictureResult> gone = keeper.find(path);
-    ASSERT_TRUE(gone.has_value());
-    EXPECT_EQ(gone->status, tk::PictureStatus::NotAPicture);
+        // Replaced by another picture, then gone: each is read as it now stands.
+        ASSERT_TRUE(save(Qt::blue, 50));
+        const tk::PictureResult replaced = ask();
+        ASSERT_EQ(replaced.status, tk::PictureStatus::Loaded);
+        EXPECT_EQ(replaced.image.size(), QSize(50, 30));
+        EXPECT_EQ(replaced.image.pixelColor(0, 0), QColor(Qt::blue));
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_EQ(ask().status, tk::PictureStatus::NotAPicture);
+    }
 }
 
 TEST(PictureKeeper, APictureNobodyWaitsForIsNotDecoded)
@@ -145,6 +153,35 @@ TEST(PictureKeeper, APictureNobodyWaitsForIsNotDecoded)
     // Asked for again, the forgotten one is decoded then.
     EXPECT_FALSE(keeper.find(paths[1]).has_value());
     EXPECT_EQ(keeper.wait(paths[1]).status, tk::PictureStatus::Loaded);
+}
+
+TEST(PictureKeeper, AFileThatStopsAnsweringHoldsUpNeitherTheAskerNorTheOtherPictures)
+{
+    // One picture on a mount that has stopped answering, one on a disk that
+    // answers: the keeper answers at once, the other picture comes, and the
+    // keeper goes while the look at the stalled file still waits.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    const QString near = dir.filePath("near.bmp");
+    const QString source = dir.filePath("far.bmp");
+    ASSERT_TRUE(image.save(near, "BMP") && image.save(source, "BMP"));
+    testsupport::StallingMount mount(source);
+    if (!mount.whyNot().isEmpty())
+        GTEST_SKIP() << mount.whyNot().toStdString();
+    mount.stall();
+
+    testsupport::StallWatch watch(mount, 5);
+    {
+        tk::PictureKeeper keeper(tk::PictureKeeper::Looks::Aside);
+        keeper.setRequest(windowOf(100, 80));
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+        EXPECT_EQ(keeper.wait(near).status, tk::PictureStatus::Loaded);
+        EXPECT_FALSE(keeper.find(mount.file()).has_value());
+    }
+    EXPECT_FALSE(watch.done()) << "the keeper waited for the file that stopped answering";
 }
 
 } // namespace
